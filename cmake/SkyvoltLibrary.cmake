@@ -1,0 +1,16 @@
+# skyvolt_layer(NAME folder LINKS deps...)
+# Builds every .cpp below the current folder into the static library skyvolt_<NAME>.
+# Headers are included by their path from the repository root ("core/Logs.h").
+function(skyvolt_layer name)
+  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(skyvolt_${name} STATIC ${sources})
+    target_include_directories(skyvolt_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(skyvolt_${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  else()
+    add_library(skyvolt_${name} INTERFACE)
+    target_include_directories(skyvolt_${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(skyvolt_${name} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
