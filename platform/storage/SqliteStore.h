@@ -1,0 +1,68 @@
+// SqliteStore: the key-value store kept in one SQLite file in the player's data folder
+// (<dataDir>/save.db). One row per key: (key, type, value).
+//
+// Guarantees: every write is its own committed transaction in a write-ahead log before the call
+// returns, so a crash or a killed process loses no write that returned. With `syncEveryWrite` off
+// (the default) a power cut may lose the last writes but never corrupts the file; on, each write also
+// waits for the disk. Nothing is cached: every read asks the file, so another process (the save
+// inspector) may change values between reads.
+//
+// Missing parent folders of the file are created. Does not: repair or delete a damaged file, or batch
+// writes. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/storage/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SqliteStore : public KeyValueStore {
+ public:
+  struct Options {
+    bool syncEveryWrite = false;  // fsync on every commit (power-cut safe, slower); default off
+  };
+
+  // Opens or creates the file. A file that cannot be opened, is not a store, or is damaged gives one
+  // error line naming the path and the reason, and nullptr; the file is left as it was.
+  static std::unique_ptr<SqliteStore> Open(const std::string& path, Options options);
+  static std::unique_ptr<SqliteStore> Open(const std::string& path) { return Open(path, Options{}); }
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  void SetInt(std::string_view key, int32_t value) override;
+  int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
+  void SetFloat(std::string_view key, float value) override;
+  float GetFloat(std::string_view key, float defaultValue = 0) const override;
+  void SetString(std::string_view key, std::string_view value) override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  std::vector<std::string> Keys() const override;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  SqliteStore(sqlite3* db, std::string path);
+  bool Prepare();
+  void Fail(std::string_view what, std::string_view key) const;  // logs and throws StorageError
+  void ReadFailed(std::string_view key) const;                    // logs only
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  // One prepared statement per kind of operation, reused for every call.
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* has_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* keys_ = nullptr;
+};
+
+}  // namespace platform

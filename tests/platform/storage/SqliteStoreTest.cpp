@@ -1,0 +1,132 @@
+#include "platform/storage/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/platform/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using platform::SqliteStore;
+using testing_support::ScopedLogCapture;
+using testing_support::TempDir;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SqliteStore, ValuesSurviveCloseAndReopen) {
+  TempDir dir;
+  const std::string path = dir.File("nested/folder/save.db");
+  {
+    auto store = SqliteStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("level", 12);
+    store->SetFloat("rate", 6.5f);
+    store->SetString("name", "it's \"me\"");
+    store->SetInt("gone", 1);
+    store->DeleteKey("gone");
+  }
+  auto store = SqliteStore::Open(path);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("level"), 12);
+  EXPECT_EQ(store->GetFloat("rate"), 6.5f);
+  EXPECT_EQ(store->GetString("name"), "it's \"me\"");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(store->Keys(), (std::vector<std::string>{"level", "name", "rate"}));
+}
+
+// A child process writes, tells the parent through a pipe that the write returned, and is killed with
+// SIGKILL before it can close anything; the parent then finds the value in the file.
+TEST(SqliteStore, WriteSurvivesSigkillRightAfterItReturns) {
+  TempDir dir;
+  const std::string path = dir.File("save.db");
+  {
+    auto store = SqliteStore::Open(path);  // create the file before the child starts
+    ASSERT_NE(store, nullptr);
+    store->SetInt("counter", 1);
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    auto store = SqliteStore::Open(path);
+    char ok = store ? 'w' : 'e';
+    if (store) {
+      store->SetInt("counter", 41);
+      store->SetString("last", "written before the kill");
+      store->SetInt("counter", 42);
+    }
+    (void)!write(fds[1], &ok, 1);
+    for (;;) pause();
+  }
+  close(fds[1]);
+  char report = 0;
+  ASSERT_EQ(read(fds[0], &report, 1), 1);
+  close(fds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(report, 'w');
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  auto store = SqliteStore::Open(path);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("counter"), 42);
+  EXPECT_EQ(store->GetString("last"), "written before the kill");
+}
+
+TEST(SqliteStore, CorruptOrUnusableFileFailsWithOneLineAndIsKept) {
+  struct Case {
+    const char* name;
+    std::string contents;
+  };
+  const Case cases[] = {
+      {"text", "this is not a save file, just some words\n"},
+      {"bad header", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    { std::ofstream(path, std::ios::binary) << c.contents; }
+    ScopedLogCapture log;
+    EXPECT_EQ(SqliteStore::Open(path), nullptr) << c.name;
+    ASSERT_EQ(log.errors().size(), 1u) << c.name;
+    EXPECT_NE(log.errors()[0].find(path), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(ReadFile(path), c.contents) << c.name;
+  }
+  TempDir dir;
+  ScopedLogCapture log;
+  EXPECT_EQ(SqliteStore::Open(dir.path()), nullptr);  // a folder where the file should be
+  EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST(SqliteStore, DamagedPageIsReportedAtOpen) {
+  TempDir dir;
+  const std::string path = dir.File("save.db");
+  {
+    auto store = SqliteStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+  }
+  // Overwrite the middle of the file (past the header page) with garbage.
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), 8192u);
+  for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
+  { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
+  ScopedLogCapture log;
+  EXPECT_EQ(SqliteStore::Open(path), nullptr);
+  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(ReadFile(path), bytes);
+}
+
+}  // namespace
