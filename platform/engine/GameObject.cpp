@@ -1,0 +1,103 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Engine.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : ObjectBase(std::move(name)), transform_(*this) {
+  if (Engine::HasCurrent()) Engine::Current().ObjectCreated();
+}
+
+GameObject::~GameObject() {
+  // Children first (they are owned by the transform), then components.
+  transform_.children_.clear();
+  components_.clear();
+  if (Engine::HasCurrent()) Engine::Current().ObjectDeleted();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = object.get();
+  if (parent) {
+    GameObject& p = parent->gameObject();
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(std::move(object));
+    raw->scene_ = p.scene_;
+    raw->isTemplate_ = p.isTemplate_;
+    raw->activeInHierarchy_ = p.activeInHierarchy_;
+  } else {
+    Scene& scene = Engine::Current().activeScene();
+    scene.AddRoot(std::move(object));
+    raw->scene_ = &scene;
+    raw->activeInHierarchy_ = true;
+  }
+  return raw;
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  scene_ = scene;
+  for (auto& child : transform_.children_) {
+    child->isTemplate_ = isTemplate_;
+    child->SetSceneRecursive(scene);
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) Engine::Current().ActivateComponent(*c);
+}
+
+void GameObject::SetActive(bool active) {
+  activeSelf_ = active;
+  bool parentActive = transform_.parent_ ? transform_.parent_->gameObject().activeInHierarchy_
+                                         : (scene_ != nullptr && !isTemplate_);
+  RefreshActive(parentActive);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !destroyed_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  Engine& engine = Engine::Current();
+  // Components may add components or children from their calls: walk by index and by handle.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    if (now) engine.ActivateComponent(*c);
+    else engine.DeactivateComponent(*c, /*objectDeactivated=*/true);
+    if (activeInHierarchy_ != now) return;  // a call switched us back; that call did the rest
+  }
+  std::vector<Handle<GameObject>> children;
+  children.reserve(transform_.children_.size());
+  for (auto& child : transform_.children_) children.emplace_back(child.get());
+  for (auto& h : children)
+    if (GameObject* child = h.get())
+      if (&child->transform().parent()->gameObject() == this) child->RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::SendTrigger(TriggerPhase phase, Collider& other) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_ || !c->awoken_) continue;
+    try {
+      switch (phase) {
+        case TriggerPhase::Enter: c->OnTriggerEnter(other); break;
+        case TriggerPhase::Stay: c->OnTriggerStay(other); break;
+        case TriggerPhase::Exit: c->OnTriggerExit(other); break;
+      }
+    } catch (const std::exception& e) {
+      Engine::LogException("OnTrigger", c, e.what());
+    } catch (...) {
+      Engine::LogException("OnTrigger", c, "unknown exception");
+    }
+  }
+}
+
+void CloneMap::RemapAll(GameObject& copyRoot) const {
+  for (auto& c : copyRoot.components_) c->RemapReferences(*this);
+  for (auto& child : copyRoot.transform().children_) RemapAll(*child);
+}
+
+}  // namespace platform

@@ -1,0 +1,152 @@
+// GameObject: a named node of a scene with a Transform and components.
+// Active flags: activeSelf is the object's own switch; activeInHierarchy is true when it and every
+// parent are active. Only objects active in the hierarchy get their components' calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace platform {
+
+class Scene;
+class Engine;
+
+class GameObject : public detail::ObjectBase {
+ public:
+  // Creates an active object at the root of the active scene (or under `parent`).
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+  explicit GameObject(std::string name);
+  ~GameObject() override;
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Runs OnEnable / OnDisable (and a first Awake) of the subtree's components at once.
+  void SetActive(bool active);
+
+  int layer() const { return layer_; }        // 0..31, default 0
+  void SetLayer(int layer) { layer_ = layer; }
+  const std::string& tag() const { return tag_; }  // default "Untagged"
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+  // The scene the object belongs to (nullptr for templates).
+  Scene* scene() const { return scene_; }
+
+  // Adds a component, constructed from `args`. Awake and OnEnable run at once if the object is
+  // active in the hierarchy. T must be copy-constructible (templates are copied).
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    component->clone_ = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+    component->hooks_ = detail::HooksOf<T>();
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& child : transform_.children_)
+      if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    GetComponents<T>(out);
+    for (const auto& child : transform_.children_) child->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Sends a trigger notification to every component of this object (exceptions are logged).
+  enum class TriggerPhase { Enter, Stay, Exit };
+  void SendTrigger(TriggerPhase phase, Collider& other);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  friend class Scene;
+  friend class CloneMap;
+
+  void Attach(std::unique_ptr<Component> component);
+  // Recomputes activeInHierarchy below this object, running the components' calls.
+  void RefreshActive(bool parentActive);
+  void SetSceneRecursive(Scene* scene);
+
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  int layer_ = 0;
+  std::string tag_ = "Untagged";
+  bool isTemplate_ = false;
+  bool destroyed_ = false;
+};
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+
+// Maps objects of a template (or any copied tree) to their copies, for RemapReferences.
+class CloneMap {
+ public:
+  // The copy of `original`, or `original` itself when it lies outside the copied tree.
+  template <class T>
+  Handle<T> Remap(const Handle<T>& original) const {
+    T* o = original.get();
+    if (!o) return {};
+    auto it = map_.find(static_cast<const detail::ObjectBase*>(o));
+    if (it == map_.end()) return original;
+    return Handle<T>(static_cast<T*>(it->second));
+  }
+  template <class T>
+  T* Remap(T* original) const {
+    if (!original) return nullptr;
+    auto it = map_.find(static_cast<const detail::ObjectBase*>(original));
+    return it == map_.end() ? original : static_cast<T*>(it->second);
+  }
+  void Add(const detail::ObjectBase* original, detail::ObjectBase* copy) { map_[original] = copy; }
+  void RemapAll(GameObject& copyRoot) const;
+
+ private:
+  std::unordered_map<const detail::ObjectBase*, detail::ObjectBase*> map_;
+};
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace platform {
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;  // z first, then x, then y
+}
+
+glm::vec3 EulerFromQuat(const glm::quat& qIn) {
+  glm::quat q = glm::normalize(qIn);
+  // Rotation matrix of q; for R = Ry * Rx * Rz: m[2][1] (row 1, col 2 in column-major) = -sin(x).
+  glm::mat3 m = glm::mat3_cast(q);
+  float sx = -m[2][1];
+  sx = std::clamp(sx, -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y, z;
+  if (std::abs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Gimbal lock: put all of the remaining turn into y.
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0;
+  }
+  auto wrap = [](float deg) {
+    deg = std::fmod(deg, 360.0f);
+    if (deg < 0) deg += 360.0f;
+    if (deg >= 359.9995f) deg = 0;
+    return deg;
+  };
+  return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::GetChild(size_t index) const {
+  return index < children_.size() ? &children_[index]->transform() : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const auto& child : current->children_)
+      if (child->name() == part) {
+        next = &child->transform();
+        break;
+      }
+    if (!next) {
+      // A single name also matches deeper descendants (breadth first), which is what callers mean.
+      if (slash == std::string_view::npos && current == this) {
+        std::vector<const Transform*> queue{this};
+        for (size_t i = 0; i < queue.size(); ++i)
+          for (const auto& child : queue[i]->children_) {
+            if (child->name() == part) return const_cast<Transform*>(&child->transform());
+            queue.push_back(&child->transform());
+          }
+      }
+      return nullptr;
+    }
+    current = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+      if (siblings[i].get() == gameObject_) return static_cast<int>(i);
+  } else if (Scene* scene = gameObject_->scene()) {
+    auto& roots = scene->roots_;
+    for (size_t i = 0; i < roots.size(); ++i)
+      if (roots[i].get() == gameObject_) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+  if (parent_) list = &parent_->children_;
+  else if (Scene* scene = gameObject_->scene()) list = &scene->roots_;
+  if (!list || list->empty()) return;
+  int from = GetSiblingIndex();
+  index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+  if (from == index) return;
+  auto item = std::move((*list)[from]);
+  list->erase(list->begin() + from);
+  list->insert(list->begin() + index, std::move(item));
+}
+
+void Transform::SetAsLastSibling() {
+  size_t n = parent_ ? parent_->children_.size()
+                     : (gameObject_->scene() ? gameObject_->scene()->roots_.size() : 1);
+  SetSiblingIndex(static_cast<int>(n) - 1);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &other) return true;
+  return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  glm::vec3 ws = lossyScale();
+
+  // Take ownership out of the old place.
+  std::unique_ptr<GameObject> self;
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+      if (it->get() == gameObject_) {
+        self = std::move(*it);
+        siblings.erase(it);
+        break;
+      }
+  } else if (Scene* scene = gameObject_->scene()) {
+    self = scene->TakeRoot(gameObject_);
+  }
+  if (!self) return;  // not owned anywhere we know (should not happen)
+
+  parent_ = newParent;
+  Scene* targetScene = nullptr;
+  if (newParent) {
+    newParent->children_.push_back(std::move(self));
+    targetScene = newParent->gameObject().scene();
+  } else {
+    targetScene = gameObject_->scene() ? gameObject_->scene() : &Engine::Current().activeScene();
+    targetScene->AddRoot(std::move(self));
+  }
+  gameObject_->SetSceneRecursive(targetScene);
+  gameObject_->isTemplate_ = newParent ? newParent->gameObject().isTemplate_ : false;
+
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
+    localScale_ = glm::vec3(parentScale.x != 0 ? ws.x / parentScale.x : ws.x,
+                            parentScale.y != 0 ? ws.y / parentScale.y : ws.y,
+                            parentScale.z != 0 ? ws.z / parentScale.z : ws.z);
+  }
+  gameObject_->RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy()
+                                     : !gameObject_->isTemplate_);
+}
+
+glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                glm::scale(glm::mat4(1), localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+glm::vec3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  return parent_->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+glm::quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& q) {
+  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
+
+glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  glm::vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  glm::vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+  glm::vec3 v = glm::inverse(localRotation_) * (inParent - localPosition_);
+  return glm::vec3(localScale_.x != 0 ? v.x / localScale_.x : 0, localScale_.y != 0 ? v.y / localScale_.y : 0,
+                   localScale_.z != 0 ? v.z / localScale_.z : 0);
+}
+
+void Transform::Translate(const glm::vec3& delta, Space space) {
+  if (space == Space::Self) SetPosition(position() + rotation() * delta);
+  else SetPosition(position() + delta);
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
+  glm::quat r = QuatFromEuler(eulerDegrees);
+  if (space == Space::Self) localRotation_ = glm::normalize(localRotation_ * r);
+  else SetRotation(r * rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  glm::vec3 dir = target - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  glm::vec3 up = worldUp;
+  if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // Columns: right, up, forward (+z forward).
+  glm::vec3 right = glm::normalize(glm::cross(up, dir));
+  glm::vec3 newUp = glm::cross(dir, right);
+  glm::mat3 basis(right, newUp, dir);
+  SetRotation(glm::quat_cast(basis));
+}
+
+}  // namespace platform

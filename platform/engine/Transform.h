@@ -1,0 +1,95 @@
+// Transform: position, rotation and scale of a GameObject, and its place in the hierarchy.
+// Conventions: y is up, +z is forward (the road runs along +z), +x is right; rotations are
+// quaternions, Euler angles are degrees applied z, then x, then y. Units are metres.
+// A Transform owns its children's GameObjects: destroying a parent destroys its children.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+class CloneMap;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *gameObject_; }
+
+  // Hierarchy. SetParent(nullptr) moves the object to the root of its scene. With
+  // worldPositionStays the world position, rotation and scale are kept; otherwise the local ones.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t index) const;
+  // Finds a descendant by name, or a path of names separated by '/' ("Body/Gun"). nullptr if none.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform& other) const;
+
+  // Local values (relative to the parent).
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  // World values.
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+  glm::vec3 InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(rotation()) * d; }
+
+  void Translate(const glm::vec3& delta, Space space = Space::Self);
+  void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+  void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Scene;
+  friend class CloneMap;
+
+  GameObject* gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1.0f};
+};
+
+// Degrees, z then x then y, as the Transform uses them.
+glm::quat QuatFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuat(const glm::quat& q);
+
+}  // namespace platform
