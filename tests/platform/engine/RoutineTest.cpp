@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "tests/support/LogCapture.h"
+
+using namespace platform;
+
+namespace {
+
+class Host : public Component {
+ public:
+  std::vector<std::string> steps;
+};
+
+Routine WaitGame(Host* h, float s) {
+  h->steps.push_back("begin");
+  co_await WaitForSeconds(s);
+  h->steps.push_back("end");
+}
+
+Routine WaitReal(Host* h, float s) {
+  co_await WaitForSecondsRealtime(s);
+  h->steps.push_back("real");
+}
+
+Routine Inner(Host* h) {
+  h->steps.push_back("inner");
+  co_await NextFrame{};
+  h->steps.push_back("inner2");
+}
+
+Routine Outer(Host* h) {
+  co_await Inner(h);
+  h->steps.push_back("outer");
+}
+
+Routine Throws(Host* h) {
+  co_await NextFrame{};
+  throw std::runtime_error("routine failed");
+}
+
+Routine Forever(Host* h) {
+  for (;;) {
+    h->steps.push_back("tick");
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace
+
+TEST(Routines, GameTimeWaitStopsWhileTimeScaleIsZero) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  h.StartCoroutine(WaitGame(&h, 1.0f));
+  EXPECT_EQ(h.steps, (std::vector<std::string>{"begin"})) << "runs at once up to its first wait";
+  engine.Advance(0.95f);
+  EXPECT_EQ(h.steps.size(), 1u) << "stops short of the second";
+  Time::SetTimeScale(0);
+  engine.Advance(5.0f);
+  EXPECT_EQ(h.steps.size(), 1u) << "no game time passes at time scale 0";
+  Time::SetTimeScale(1);
+  engine.Advance(0.1f);
+  EXPECT_EQ(h.steps.back(), "end");
+}
+
+TEST(Routines, RealTimeWaitIgnoresTimeScale) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  Time::SetTimeScale(0);
+  h.StartCoroutine(WaitReal(&h, 0.5f));
+  engine.Advance(0.45f);
+  EXPECT_TRUE(h.steps.empty());
+  engine.Advance(0.1f);
+  EXPECT_EQ(h.steps, (std::vector<std::string>{"real"}));
+}
+
+TEST(Routines, NestedRoutineRunsInsideItsParent) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  h.StartCoroutine(Outer(&h));
+  EXPECT_EQ(h.steps, (std::vector<std::string>{"inner"}));
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(h.steps, (std::vector<std::string>{"inner", "inner2", "outer"}));
+}
+
+TEST(Routines, StopWithObjectDisableOrDestroy) {
+  Engine engine;
+  GameObject* o = GameObject::Create("h");
+  Host& h = o->AddComponent<Host>();
+  h.StartCoroutine(Forever(&h));
+  engine.StepFrames(2);
+  EXPECT_EQ(h.steps.size(), 3u);
+  o->SetActive(false);
+  engine.StepFrames(2);
+  o->SetActive(true);
+  engine.StepFrames(2);
+  EXPECT_EQ(h.steps.size(), 3u) << "a disabled object's routines are gone for good";
+
+  RoutineId id = h.StartCoroutine(Forever(&h));
+  EXPECT_TRUE(h.IsRunning(id));
+  h.StopCoroutine(id);
+  engine.StepFrames(2);
+  EXPECT_EQ(h.steps.size(), 4u);
+}
+
+TEST(Routines, ExceptionEndsTheRoutineAndIsLogged) {
+  Engine engine;
+  testing_support::ScopedLogCapture log;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  RoutineId id = h.StartCoroutine(Throws(&h));
+  engine.StepFrames(3);
+  EXPECT_FALSE(h.IsRunning(id));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].find("routine failed"), std::string::npos);
+}
+
+TEST(Routines, StartingOnInactiveObjectFails) {
+  Engine engine;
+  testing_support::ScopedLogCapture log;
+  GameObject* o = GameObject::Create("h");
+  Host& h = o->AddComponent<Host>();
+  o->SetActive(false);
+  EXPECT_EQ(h.StartCoroutine(Forever(&h)), 0u);
+  EXPECT_TRUE(h.steps.empty());
+  EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST(Routines, WaitUntilChecksOncePerFrame) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  bool ready = false;
+  h.StartCoroutine([](Host* host, bool* flag) -> Routine {
+    co_await WaitUntil([flag] { return *flag; });
+    host->steps.push_back("ready");
+  }(&h, &ready));
+  engine.StepFrames(3);
+  EXPECT_TRUE(h.steps.empty());
+  ready = true;
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(h.steps, (std::vector<std::string>{"ready"}));
+}
+
+TEST(DelayedCalls, RunAfterDelayAndCanBeCancelled) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  int a = 0, b = 0;
+  h.Invoke("A", 1.0f, [&] { ++a; });
+  h.Invoke("B", 1.0f, [&] { ++b; });
+  EXPECT_TRUE(h.IsInvoking("A"));
+  engine.Advance(0.5f);
+  h.CancelInvoke("B");
+  EXPECT_FALSE(h.IsInvoking("B"));
+  engine.Advance(0.45f);
+  EXPECT_EQ(a, 0);
+  engine.Advance(0.1f);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 0);
+  EXPECT_FALSE(h.IsInvoking("A"));
+}
+
+TEST(DelayedCalls, RepeatingKeepsGoingUntilCancelled) {
+  Engine engine;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  int n = 0;
+  h.InvokeRepeating("Tick", 0.5f, 0.5f, [&] { ++n; });
+  engine.Advance(2.01f);
+  EXPECT_EQ(n, 4);
+  h.CancelInvoke();
+  engine.Advance(2.0f);
+  EXPECT_EQ(n, 4);
+}
+
+TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
+  RandomSource a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    int x = a.Range(-3, 4);
+    EXPECT_EQ(x, b.Range(-3, 4));
+    EXPECT_GE(x, -3);
+    EXPECT_LT(x, 4);
+    float f = a.Range(1.5f, 2.5f);
+    EXPECT_EQ(f, b.Range(1.5f, 2.5f));
+    EXPECT_GE(f, 1.5f);
+    EXPECT_LE(f, 2.5f);
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}
