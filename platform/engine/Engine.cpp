@@ -25,6 +25,7 @@ namespace platform {
 namespace {
 
 Engine* current = nullptr;
+uint64_t nextSerial = 1;
 
 std::string TypeName(const Component* c) {
   if (!c) return "?";
@@ -38,7 +39,7 @@ std::string TypeName(const Component* c) {
 
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : serial_(nextSerial++) {
   previous_ = current;
   current = this;
   keptScene_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");

@@ -55,6 +55,9 @@ class Engine {
   // The current engine. Calling it with none alive is a programming error (aborts with a message).
   static Engine& Current();
   static bool HasCurrent();
+  // A number unique to this engine for the life of the process (never reused, unlike an address),
+  // so per-world state kept in statics can tell a new engine from the old one.
+  uint64_t serial() const { return serial_; }
 
   // Runs one frame of `realSeconds` (clamped to maximumDeltaTime).
   void Step(float realSeconds);
@@ -220,6 +223,7 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   size_t liveObjects_ = 0;
   Engine* previous_ = nullptr;
+  uint64_t serial_;
 };
 
 // Free functions in the engine's usual spelling, acting on the current engine.
