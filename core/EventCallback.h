@@ -86,7 +86,8 @@ class EventCallback {
 
   // --- lambdas and other callables, with the owner that identifies them ----------------------
   template <class T, class F>
-    requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
+    requires(!std::is_member_function_pointer_v<std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, EventCallback>)
   static EventCallback Of(const void* owner, F&& callable) {
     using Fn = std::decay_t<F>;
     ListenerId id;

@@ -1,0 +1,7 @@
+#include "core/Networker.h"
+
+namespace Zelk {
+
+bool Networker::IsInternetAvaiable() { return true; }
+
+}  // namespace Zelk
