@@ -1,7 +1,105 @@
 #include "app/App.h"
 
-namespace skyvolt_app {
+#include <fmt/format.h>
 
-int RunApp(int, char**) { return 0; }
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/MainLoop.h"
+#include "app/ValidateDataCommand.h"
+#include "core/ZelkConfig.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/Prefs.h"
+#include "platform/storage/SqliteStore.h"
+#include "platform/window/Window.h"
+#include "scenes/GameScenes.h"
+
+#ifndef SKYVOLT_DEFAULT_RESOURCES
+#define SKYVOLT_DEFAULT_RESOURCES "resources"
+#endif
+
+namespace skyvolt_app {
+namespace {
+
+int Fail(const std::string& line, int status = 1) {
+  std::fprintf(stderr, "skyvolt: %s\n", line.c_str());
+  return status;
+}
+
+// The data folder: --data-dir, else the user's data folder. Created if missing.
+bool ResolveDataDir(const Options& o, std::string& out, std::string& error) {
+  out = o.dataDir.empty() ? platform::Device::userDataFolder() : o.dataDir;
+  if (out.empty()) {
+    error = "no user data folder on this system; give one with --data-dir DIR";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (ec || !std::filesystem::is_directory(out)) {
+    error = fmt::format("--data-dir: cannot use '{}' as the data folder ({})", out, ec ? ec.message() : "not a folder");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseCommandLine(args);
+  if (parsed.error) return Fail(*parsed.error + " (see --help)", 2);
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    return 0;
+  }
+
+  const std::string resources = o.resourcesDir.empty() ? SKYVOLT_DEFAULT_RESOURCES : o.resourcesDir;
+  platform::Resources::SetRoot(resources);
+  if (o.validateData) return RunValidateData(resources);
+
+  std::string dataDir, error;
+  if (!ResolveDataDir(o, dataDir, error)) return Fail(error);
+
+  Zelk::ZelkConfig::CheatEnable = o.cheats;
+  Zelk::ZelkConfig::LogEnable = o.log;
+  if (o.log) {
+    std::string logPath = (std::filesystem::path(dataDir) / "skyvolt.log").string();
+    if (!platform::Log::SetFile(logPath)) return Fail(fmt::format("--log: cannot write '{}'", logPath));
+  }
+  platform::NetworkMode mode = platform::NetworkMode::System;
+  platform::Device::ParseNetworkMode(o.network, mode);
+  platform::Device::SetNetworkMode(mode);
+  platform::Random::InitState(o.seed);
+
+  // The save: never run on a throw-away store, or the player's progress would silently vanish.
+  std::string savePath = (std::filesystem::path(dataDir) / "save.db").string();
+  auto store = platform::SqliteStore::Open(savePath);
+  if (!store) return Fail(fmt::format("cannot open the save '{}' (see the error above)", savePath));
+  platform::Prefs::Install(std::move(store));
+
+  platform::Engine engine;
+  auto& input = engine.AddSystem<platform::InputSystem>();
+  std::unique_ptr<platform::Window> window;
+  if (!o.headless) {
+    window = platform::Window::Open({});
+    if (!window) return Fail("no window could be opened (run with --headless to play without one)");
+  }
+
+  Brinehold::Skyvolt::RegisterGameScenes(engine);
+  engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+
+  LoopOptions loop;
+  loop.frames = o.frames;
+  RunMainLoop(engine, input, window.get(), loop);
+  return 0;
+}
 
 }  // namespace skyvolt_app

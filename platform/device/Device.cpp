@@ -93,6 +93,14 @@ bool Device::ParseNetworkMode(const std::string& text, NetworkMode& out) {
   return true;
 }
 
+std::string Device::userDataFolder() {
+  char* path = SDL_GetPrefPath("Brinehold", "Skyvolt");
+  if (!path) return {};
+  std::string out = path;
+  SDL_free(path);
+  return out;
+}
+
 void Device::Vibrate(int) { ++vibrations; }
 int Device::vibrationCount() { return vibrations; }
 

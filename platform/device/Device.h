@@ -35,6 +35,10 @@ class Device {
   // Parses "online", "offline" or "system"; false for anything else.
   static bool ParseNetworkMode(const std::string& text, NetworkMode& out);
 
+  // The user's data folder for this game (created if missing), ending in '/'. Empty when the
+  // system has none.
+  static std::string userDataFolder();
+
   // A short vibration. The desktop has no motor: it counts them (tests read the count).
   static void Vibrate(int milliseconds = 40);
   static int vibrationCount();

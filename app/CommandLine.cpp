@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace skyvolt_app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  if (text.empty()) return false;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: skyvolt [options]\n"
+         "       skyvolt save list | get KEY | set KEY TYPE VALUE | delete KEY [--data-dir DIR]\n"
+         "\n"
+         "Options:\n"
+         "  --headless              run with no window, no GPU and no audio device (fixed 1/60 s frames)\n"
+         "  --frames N              stop after N frames\n"
+         "  --screenshot FILE       after the last frame (--frames N), save what is on screen as PNG\n"
+         "  --seed N                seed of the random source (default 1)\n"
+         "  --data-dir DIR          folder of the save and the log (default: the user's data folder)\n"
+         "  --resources DIR         folder of the designer data (default: the game's resources)\n"
+         "  --network MODE          online, offline or system (default system: the system's report)\n"
+         "  --validate-data         check the designer data, print each problem, and exit\n"
+         "  --cheats                turn on the development aids\n"
+         "  --log                   print information lines and write them to skyvolt.log in the data folder\n"
+         "  --help                  show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "save") {
+    o.saveCommand = true;
+    i = 1;
+  }
+  auto value = [&](const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= args.size() || (args[i + 1].rfind("--", 0) == 0)) {
+      r.error = fmt::format("{} needs a value", flag);
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (; i < args.size() && !r.error; ++i) {
+    const std::string& a = args[i];
+    if (o.saveCommand && a.rfind("--", 0) != 0) {
+      o.saveArgs.push_back(a);
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--cheats") {
+      o.cheats = true;
+    } else if (a == "--log") {
+      o.log = true;
+    } else if (a == "--validate-data") {
+      o.validateData = true;
+    } else if (a == "--frames") {
+      if (auto v = value(a)) {
+        if (!ParseNumber(*v, o.frames) || o.frames < 0) r.error = fmt::format("--frames: '{}' is not a frame count", *v);
+      }
+    } else if (a == "--seed") {
+      if (auto v = value(a)) {
+        if (!ParseNumber(*v, o.seed)) r.error = fmt::format("--seed: '{}' is not a whole number", *v);
+        o.seedGiven = true;
+      }
+    } else if (a == "--data-dir") {
+      if (auto v = value(a)) o.dataDir = *v;
+    } else if (a == "--resources") {
+      if (auto v = value(a)) o.resourcesDir = *v;
+    } else if (a == "--screenshot") {
+      if (auto v = value(a)) o.screenshot = *v;
+    } else if (a == "--network") {
+      if (auto v = value(a)) {
+        if (*v != "online" && *v != "offline" && *v != "system")
+          r.error = fmt::format("--network: '{}' is not one of online, offline, system", *v);
+        o.network = *v;
+      }
+    } else {
+      r.error = fmt::format("unknown option '{}'", a);
+    }
+  }
+  if (!r.error && !o.screenshot.empty() && o.frames < 0) r.error = "--screenshot needs --frames N";
+  if (!r.error && o.saveCommand && o.saveArgs.empty()) r.error = "save: say list, get KEY, set KEY TYPE VALUE or delete KEY";
+  return r;
+}
+
+}  // namespace skyvolt_app

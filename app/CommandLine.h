@@ -1,0 +1,37 @@
+// The program's flags. Parse never exits: it returns an error text that main prints as one line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyvolt_app {
+
+struct Options {
+  bool help = false;
+  bool headless = false;            // no window, no GPU, no audio device; fixed 1/60 s frames
+  uint64_t seed = 1;                // random source seed
+  bool seedGiven = false;
+  std::string dataDir;              // saves and logs; empty: the user's data folder
+  std::string resourcesDir;         // designer data; empty: the built-in default
+  int frames = -1;                  // stop after this many frames; -1: run until quit
+  std::string screenshot;           // PNG written after the last frame (needs --frames)
+  std::string network = "system";  // online | offline | system
+  bool cheats = false;              // development aids
+  bool log = false;                 // information lines on, and a log file in the data folder
+  bool validateData = false;        // check the designer data and exit
+  // `skyvolt save ...`: the save inspector's words.
+  bool saveCommand = false;
+  std::vector<std::string> saveArgs;
+};
+
+struct ParseResult {
+  Options options;
+  std::optional<std::string> error;  // one line, without the program name
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace skyvolt_app

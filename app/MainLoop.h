@@ -1,0 +1,22 @@
+// The main loop: one engine frame per iteration. Headless: fixed 1/60 s frames without sleeping.
+// Window: the real time of each frame, events pumped first, the frame shown after it is drawn, and
+// paced to the device's target frame rate when the display does not pace it.
+#pragma once
+
+namespace platform {
+class Engine;
+class InputSystem;
+class Window;
+}  // namespace platform
+
+namespace skyvolt_app {
+
+struct LoopOptions {
+  int frames = -1;  // stop after this many frames; -1: until quit
+};
+
+// Returns the number of frames run.
+long long RunMainLoop(platform::Engine& engine, platform::InputSystem& input, platform::Window* window,
+                      const LoopOptions& options);
+
+}  // namespace skyvolt_app

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using skyvolt_app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryFlag) {
+  auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x", "--resources",
+                             "res", "--network", "offline", "--cheats", "--log", "--screenshot", "a.png"});
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 600);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.resourcesDir, "res");
+  EXPECT_EQ(r.options.network, "offline");
+  EXPECT_TRUE(r.options.cheats);
+  EXPECT_TRUE(r.options.log);
+  EXPECT_EQ(r.options.screenshot, "a.png");
+}
+
+TEST(CommandLine, RejectsBadInputWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frames"}, "--frames"},
+      {{"--frames", "ten"}, "ten"},
+      {{"--frames", "-3"}, "-3"},
+      {{"--seed", "1.5"}, "1.5"},
+      {{"--network", "wifi"}, "wifi"},
+      {{"--screenshot", "a.png"}, "--frames"},
+      {{"--data-dir", "--headless"}, "--data-dir"},
+      {{"save"}, "save"},
+  };
+  for (const Case& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    ASSERT_TRUE(r.error) << c.args[0];
+    EXPECT_NE(r.error->find(c.mentions), std::string::npos) << *r.error;
+    EXPECT_EQ(r.error->find('\n'), std::string::npos) << *r.error;
+  }
+}
+
+TEST(CommandLine, SaveCommandKeepsItsWordsAndFlags) {
+  auto r = ParseCommandLine({"save", "set", "Cash", "int", "50", "--data-dir", "d"});
+  ASSERT_FALSE(r.error) << *r.error;
+  EXPECT_TRUE(r.options.saveCommand);
+  EXPECT_EQ(r.options.saveArgs, (std::vector<std::string>{"set", "Cash", "int", "50"}));
+  EXPECT_EQ(r.options.dataDir, "d");
+}

@@ -1,0 +1,66 @@
+// Runs the built program as a player or a script would, and checks how it ends.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+RunResult RunProgram(const std::string& args, const std::string& env = "") {
+  std::string command = env + " " + SKYVOLT_EXE + " " + args + " 2>&1";
+  RunResult r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
+  int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string TempDir() {
+  auto dir = std::filesystem::temp_directory_path() / ("skyvolt-app-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+}  // namespace
+
+TEST(Program, HeadlessRunsTheGivenFramesAndExits) {
+  RunResult r = RunProgram("--headless --frames 600 --data-dir " + TempDir());
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(Program, OffscreenWindowRunsAndExits) {
+  RunResult r = RunProgram("--frames 30 --data-dir " + TempDir(), "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST(Program, WrongFlagPrintsOneLineAndFails) {
+  RunResult r = RunProgram("--headless --speed 3");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("--speed"), std::string::npos) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST(Program, HelpListsTheFlags) {
+  RunResult r = RunProgram("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* flag : {"--headless", "--frames", "--seed", "--data-dir", "--network", "--resources", "--log"})
+    EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+}
+
+TEST(Program, UnusableDataFolderIsAClearError) {
+  RunResult r = RunProgram("--headless --frames 1 --data-dir /proc/version/x");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("--data-dir"), std::string::npos) << r.output;
+}
