@@ -1,0 +1,243 @@
+#include "persistence/UserData.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <variant>
+
+#include "core/EventDispatcher.h"
+#include "platform/storage/SqliteStore.h"
+#include "tests/persistence/FreshPrefs.h"
+#include "tests/platform/storage/TempDir.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using Zelk::UserData;
+using testing_support::ScopedLogCapture;
+
+class UserDataTest : public testing_support::FreshPrefs {};
+
+using Value = std::variant<int32_t, float, bool, uint64_t>;
+struct Default {
+  const char* key;
+  std::function<Value()> read;
+  Value expected;
+};
+
+// The whole table of saved state with its defaults, as a fresh installation reads it.
+std::vector<Default> Defaults() {
+  return {
+      {"CurrentCash", [] { return Value(UserData::CurrentCash()); }, uint64_t{0}},
+      {"CurrentLevel", [] { return Value(UserData::CurrentLevel()); }, 1},
+      {"PlayTimes", [] { return Value(UserData::PlayTimes()); }, uint64_t{0}},
+      {"CurrentStar", [] { return Value(UserData::CurrentStar()); }, 0},
+      {"LastStar", [] { return Value(UserData::LastStar()); }, 0},
+      {"HighScore", [] { return Value(UserData::GetHighScore()); }, 0},
+      {"RateAdded", [] { return Value(UserData::FireRateAdded()); }, 6.0f},
+      {"RateLevel", [] { return Value(UserData::FireRateLevel()); }, 0},
+      {"RateCost", [] { return Value(UserData::FireRateCost()); }, 100},
+      {"FireRateCostAdded", [] { return Value(UserData::FireRateCostAdded()); }, 100},
+      {"RangeAdded", [] { return Value(UserData::FireRangeAdded()); }, 7.0f},
+      {"RangeLevel", [] { return Value(UserData::FireRangeLevel()); }, 0},
+      {"RangeCost", [] { return Value(UserData::FireRangeCost()); }, 100},
+      {"FireRangeCostAdded", [] { return Value(UserData::FireRangeCostAdded()); }, 100},
+      {"DamageAdded", [] { return Value(UserData::DamageAdded()); }, 1.0f},
+      {"YearAdded", [] { return Value(UserData::YearAdded()); }, 0},
+      {"YearLevel", [] { return Value(UserData::YearLevel()); }, 0},
+      {"YearCost", [] { return Value(UserData::YearCost()); }, 100},
+      {"YearCostAdded", [] { return Value(UserData::YearCostAdded()); }, 100},
+      {"HighestNumberYearInGame", [] { return Value(UserData::HighestNumberYearInGame()); }, 1900},
+      {"PlaneLevel", [] { return Value(UserData::PlaneLevel()); }, 0},
+      {"PlaneInforLevel", [] { return Value(UserData::PlaneInforLevel()); }, 0},
+      {"IncomeLevel", [] { return Value(UserData::IncomeLevel()); }, 0},
+      {"IncomeAdded", [] { return Value(UserData::IncomeAdded()); }, 1.0f},
+      {"IncomeMultiplier", [] { return Value(UserData::IncomeMultiplier()); }, 0.2f},
+      {"IncomeCost", [] { return Value(UserData::IncomeCost()); }, 100},
+      {"IncomeCostAdded", [] { return Value(UserData::IncomeCostAdded()); }, 100},
+      {"DoublePlane", [] { return Value(UserData::PlaneDouble()); }, 0},
+      {"DroneOffer", [] { return Value(UserData::DroneOffer()); }, -1},
+      {"ItemProgressLevel", [] { return Value(UserData::ItemProgressLevel()); }, 0},
+      {"ItemProgression", [] { return Value(UserData::ItemProgression()); }, 0.0f},
+      {"CanGetCurrentProgressItem", [] { return Value(UserData::CanGetCurrentProgressItem()); }, false},
+      {"ShowOfferWeapon", [] { return Value(UserData::ShowOfferWeapon()); }, true},
+  };
+}
+
+TEST_F(UserDataTest, FreshInstallationReadsEveryDefaultAndWritesNothing) {
+  for (const Default& d : Defaults()) EXPECT_EQ(d.read(), d.expected) << d.key;
+  EXPECT_TRUE(store->Keys().empty());
+  EXPECT_TRUE(UserData::FirstSession());
+  EXPECT_FALSE(UserData::FirstSession());
+  EXPECT_FALSE(UserData::FirstSession());
+  EXPECT_EQ(store->Keys().size(), 1u);
+  EXPECT_TRUE(UserData::HasKey("FirstSession"));
+}
+
+TEST_F(UserDataTest, EachMemberUsesItsOwnKey) {
+  // Writing through a member must land under the table's key (read back through the secure store).
+  UserData::SetCash(5, false);
+  UserData::SetLevel(4);
+  UserData::SetPlayTimes(9);
+  UserData::SetFireRateAdded(6.5f);
+  UserData::SetPlaneDouble(1);
+  UserData::SetDroneOffer(2);
+  UserData::SetShowOfferWeapon(false);
+  UserData::SaveHighScore(17);
+  UserData::SetFCMToken("token-1");
+  EXPECT_EQ(UserData::GetULong("CurrentCash", 0), 5u);
+  EXPECT_EQ(UserData::GetInt("CurrentLevel", 0), 4);
+  EXPECT_EQ(UserData::GetULong("PlayTimes", 0), 9u);
+  EXPECT_EQ(UserData::GetFloat("RateAdded", 0), 6.5f);
+  EXPECT_EQ(UserData::GetInt("DoublePlane", 0), 1);
+  EXPECT_EQ(UserData::GetInt("DroneOffer", 0), 2);
+  EXPECT_FALSE(UserData::GetBool("ShowOfferWeapon", true));
+  EXPECT_EQ(UserData::GetInt("HighScore", 0), 17);
+  EXPECT_EQ(UserData::GetString("FCMToken", ""), "token-1");
+}
+
+TEST_F(UserDataTest, CountersAndTwoCashUpgrades) {
+  // A finished run: +1 play at the start, +1 at the end, next level.
+  UserData::IncreasePlayTimes();
+  UserData::IncreasePlayTimes();
+  UserData::IncreaseCurrentLevel();
+  EXPECT_EQ(UserData::PlayTimes(), 2u);
+  EXPECT_EQ(UserData::CurrentLevel(), 2);
+
+  // Two fire-rate upgrades paid in cash from 300, as the home screen does them.
+  UserData::SetCash(300, true);
+  for (int i = 0; i < 2; ++i) {
+    const int32_t price = UserData::FireRateCost();
+    ASSERT_GE(UserData::CurrentCash(), static_cast<uint64_t>(price));
+    UserData::SetCash(UserData::CurrentCash() - price, true);
+    UserData::SetFireRateAdded(UserData::FireRateAdded() + 1);
+    UserData::SetFireRateLevel(UserData::FireRateLevel() + 1);
+    UserData::SetFireRateCost(UserData::FireRateCost() + UserData::FireRateCostAdded());
+  }
+  EXPECT_EQ(UserData::CurrentCash(), 0u);
+  EXPECT_EQ(UserData::FireRateAdded(), 8.0f);
+  EXPECT_EQ(UserData::FireRateLevel(), 2);
+  EXPECT_EQ(UserData::FireRateCost(), 300);
+}
+
+TEST_F(UserDataTest, SetCashRaisesOnCashChangedAfterTheWrite) {
+  auto* events = Zelk::EventDispatcher::Instance();
+  ASSERT_NE(events, nullptr);
+  std::vector<std::pair<bool, uint64_t>> heard;
+  int owner = 0;
+  events->AddListener<UserData::OnCashChanged>(&owner, [&](const UserData::OnCashChanged& e) {
+    heard.emplace_back(e.showCounting, UserData::CurrentCash());  // the new balance is already stored
+  });
+  UserData::SetCash(120, false);
+  UserData::SetCash(40, true);
+  events->RemoveListener<UserData::OnCashChanged>();
+  EXPECT_EQ(heard, (std::vector<std::pair<bool, uint64_t>>{{false, 120}, {true, 40}}));
+}
+
+TEST_F(UserDataTest, DamagedEntryLogsItsKeyReadsTheDefaultAndStaysAsItWas) {
+  const std::string name = UserData::EncryptedKey("CurrentCash");
+  const std::string damaged[] = {"4not base64", "4AAAAAAAAAAAAAAAAAAAAAA==",
+                                 "4" + Zelk::Core::Data::Encryption::EncryptString("AAAA")};  // 3 bytes for 8
+  for (const std::string& stored : damaged) {
+    store->SetString(name, stored);
+    ScopedLogCapture log;
+    EXPECT_EQ(UserData::CurrentCash(), 0u) << stored;
+    ASSERT_EQ(log.errors().size(), 1u) << stored;
+    EXPECT_NE(log.errors()[0].find("\"CurrentCash\""), std::string::npos) << log.errors()[0];
+    EXPECT_EQ(store->GetString(name), stored);
+  }
+  // A damaged "FirstSession" is still present: not the first session, and not rewritten.
+  store->SetString(UserData::EncryptedKey("FirstSession"), "0garbage");
+  EXPECT_FALSE(UserData::FirstSession());
+  EXPECT_EQ(store->GetString(UserData::EncryptedKey("FirstSession")), "0garbage");
+}
+
+TEST(UserDataPlaneModel, RuleMovesToTheModelReachedAndKeepsTheTotal) {
+  const float years[] = {1900, 1910, 1930, 1960.5f};
+  struct Case {
+    int32_t level;
+    double total;
+    bool nextOnly;
+    int32_t expectLevel, expectAdded;
+    bool changed;
+  };
+  const Case cases[] = {
+      {0, 1909, false, 0, 9, false},    // just short of the next model
+      {0, 1910, false, 1, 0, true},     // exactly its base year
+      {0, 1935, false, 2, 5, true},     // skips a model
+      {0, 1935, true, 1, 25, true},     // the item offer moves one model only
+      {2, 1961.7, false, 3, 1, true},   // trunc(1961.7) - trunc(1960.5)
+      {3, 2100, false, 3, 140, false},  // already the last model
+      {7, 2000, false, 7, 0, false},    // not a model of the table
+  };
+  for (const Case& c : cases) {
+    UserData::PlaneModel m = UserData::PlaneModelForTotal(c.level, c.total, years, c.nextOnly);
+    EXPECT_EQ(m.planeLevel, c.expectLevel) << c.level << " " << c.total;
+    EXPECT_EQ(m.changed, c.changed) << c.level << " " << c.total;
+    if (c.level < 4) {
+      EXPECT_EQ(m.yearAdded, c.expectAdded) << c.level << " " << c.total;
+    }
+  }
+}
+
+TEST_F(UserDataTest, ApplyPlaneModelRuleRewritesTheSavedModel) {
+  const float years[] = {1900, 1910, 1930};
+  UserData::SetYearAdded(12);
+  EXPECT_TRUE(UserData::ApplyPlaneModelRule(years));
+  EXPECT_EQ(UserData::PlaneLevel(), 1);
+  EXPECT_EQ(UserData::YearAdded(), 2);
+  EXPECT_FALSE(UserData::ApplyPlaneModelRule(years));
+  UserData::SetPlaneLevel(5);
+  ScopedLogCapture log;
+  EXPECT_FALSE(UserData::ApplyPlaneModelRule(years));
+  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(UserData::PlaneLevel(), 5);
+}
+
+// The game's writes reach the file before they return: a child writes through UserData on the SQLite
+// store, reports through a pipe and is killed with SIGKILL; the parent reopens the file.
+TEST_F(UserDataTest, WritesSurviveCloseAndSigkill) {
+  testing_support::TempDir dir;
+  const std::string path = dir.File("save.db");
+  {
+    platform::Prefs::Install(platform::SqliteStore::Open(path));
+    UserData::SetCash(250, false);
+    UserData::SetLevel(3);
+    platform::Prefs::Install(nullptr);  // closes the file
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    auto sqlite = platform::SqliteStore::Open(path);
+    char ok = sqlite ? 'w' : 'e';
+    if (sqlite) {
+      platform::Prefs::Install(std::move(sqlite));
+      UserData::SetCash(UserData::CurrentCash() + 50, true);
+      UserData::IncreaseCurrentLevel();
+      UserData::SetFireRateAdded(9.5f);
+    }
+    (void)!write(fds[1], &ok, 1);
+    for (;;) pause();
+  }
+  close(fds[1]);
+  char report = 0;
+  ASSERT_EQ(read(fds[0], &report, 1), 1);
+  close(fds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(report, 'w');
+
+  platform::Prefs::Install(platform::SqliteStore::Open(path));
+  EXPECT_EQ(UserData::CurrentCash(), 300u);
+  EXPECT_EQ(UserData::CurrentLevel(), 4);
+  EXPECT_EQ(UserData::FireRateAdded(), 9.5f);
+}
+
+}  // namespace
