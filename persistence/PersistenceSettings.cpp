@@ -1,12 +1,15 @@
 #include "persistence/PersistenceSettings.h"
 
+#include <optional>
+
+#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 
 namespace Zelk::Core::Data {
 namespace {
 
 struct Values {
-  std::string identifier{PersistenceSettings::kDefaultApplicationIdentifier};
+  std::optional<std::string> identifier;  // unset: ask the device
   char pad = PersistenceSettings::kDefaultPadCharacter;
 };
 
@@ -17,12 +20,16 @@ Values& Current() {
 
 }  // namespace
 
-std::string PersistenceSettings::ApplicationIdentifier() { return Current().identifier; }
+std::string PersistenceSettings::ApplicationIdentifier() {
+  if (Current().identifier) return *Current().identifier;
+  std::string device = platform::Device::applicationIdentifier();
+  return device.empty() ? std::string(kDefaultApplicationIdentifier) : device;
+}
 
 bool PersistenceSettings::SetApplicationIdentifier(std::string_view identifier) {
   if (identifier.empty()) {
     platform::Log::Error("[SecureData] the application identifier must not be empty; keeping \"" +
-                         Current().identifier + "\"");
+                         ApplicationIdentifier() + "\"");
     return false;
   }
   Current().identifier = std::string(identifier);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "persistence/PersistenceSettings.h"
+#include "platform/device/Device.h"
 #include "tests/persistence/FreshPrefs.h"
 #include "tests/support/LogCapture.h"
 
@@ -147,6 +148,18 @@ TEST_F(SecureDataTest, KeyFromIdentifierAndPad) {
   EXPECT_EQ(key("a", '*'), std::string(32, '*'));
   EXPECT_EQ(key(std::string(40, 'x') + "yz", '*'), std::string(31, 'x') + "*");  // at most 31 characters
   EXPECT_EQ(key("\xC3\xA9tat", '-'), "?ta" + std::string(29, '-'));  // non-ASCII becomes '?'
+  // The device's identifier is the default source; an override wins over it.
+  const std::string deviceId = platform::Device::applicationIdentifier();
+  platform::Device::SetApplicationIdentifier("org.example.other");
+  EXPECT_EQ(PersistenceSettings::ApplicationIdentifier(), "org.example.other");
+  platform::Device::SetApplicationIdentifier("");
+  EXPECT_EQ(PersistenceSettings::ApplicationIdentifier(), "com.brinehold.skyvolt");
+  platform::Device::SetApplicationIdentifier(deviceId);
+  PersistenceSettings::SetApplicationIdentifier("com.override");
+  EXPECT_EQ(PersistenceSettings::ApplicationIdentifier(), "com.override");
+  PersistenceSettings::Reset();
+  EXPECT_EQ(PersistenceSettings::ApplicationIdentifier(), deviceId);
+
   testing_support::ScopedLogCapture log;
   EXPECT_FALSE(PersistenceSettings::SetApplicationIdentifier(""));
   EXPECT_FALSE(PersistenceSettings::SetPadCharacter('\n'));
