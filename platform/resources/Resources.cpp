@@ -1,0 +1,110 @@
+#include "platform/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+
+std::string& RootStorage() {
+  static std::string root = "resources";
+  return root;
+}
+
+// nlohmann reports the offset of the last character it read; designers need a line and column.
+void LineAndColumn(const std::string& text, std::size_t byte, std::size_t& line, std::size_t& column) {
+  line = 1;
+  column = 1;
+  const std::size_t end = byte == 0 ? 0 : std::min(byte - 1, text.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+}
+
+// The library's message repeats its own position prefix; keep only the explanation after it.
+std::string Explanation(const char* what) {
+  std::string message = what;
+  const std::string marker = "column ";
+  std::size_t at = message.find(marker);
+  if (at != std::string::npos) {
+    std::size_t colon = message.find(": ", at);
+    if (colon != std::string::npos) return message.substr(colon + 2);
+  }
+  return message;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::string dir) { RootStorage() = std::move(dir); }
+
+const std::string& Resources::Root() { return RootStorage(); }
+
+bool Resources::IsValidPath(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\\') != std::string_view::npos) return false;
+  if (path.find('\0') != std::string_view::npos) return false;
+  if (path.find(':') != std::string_view::npos) return false;  // drive letters, URLs
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string_view segment =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::string Resources::FileName(std::string_view path) { return std::string(path) + ".json"; }
+
+std::optional<nlohmann::json> Resources::LoadJsonFrom(const std::string& root, std::string_view path,
+                                                      std::string* error) {
+  if (error) error->clear();
+  if (!IsValidPath(path)) {
+    if (error)
+      *error = "Resources: refused \"" + std::string(path) +
+               "\": a resources path is a name inside the resources folder";
+    return std::nullopt;
+  }
+  const std::string name = FileName(path);
+  const std::filesystem::path file = std::filesystem::path(root) / name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    if (error) *error = "Resources: " + name + ": cannot be read";
+    return std::nullopt;
+  }
+  const std::string text = buffer.str();
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::size_t line = 0, column = 0;
+    LineAndColumn(text, e.byte, line, column);
+    if (error)
+      *error = "Resources: " + name + ": malformed JSON at line " + std::to_string(line) +
+               ", column " + std::to_string(column) + ": " + Explanation(e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+  std::string error;
+  std::optional<nlohmann::json> json = LoadJsonFrom(Root(), path, &error);
+  if (!json && !error.empty()) Log::Error(error);
+  return json;
+}
+
+}  // namespace platform

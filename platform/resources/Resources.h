@@ -1,0 +1,39 @@
+// Resources: the game's designer data on disk. A resources path is a name such as "GameData/GameData"
+// or "Levels/Level_3"; the file is <root>/<name>.json. Names never leave the root: ".." segments,
+// absolute paths, backslashes and empty segments are refused with an error line.
+// Object templates are loaded elsewhere (platform/resources/Templates.h).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Resources {
+ public:
+  // The resources folder (the app sets it from --resources). Default: "resources".
+  static void SetRoot(std::string dir);
+  static const std::string& Root();
+
+  // "GameData/GameData" -> <root>/GameData/GameData.json.
+  // Missing file: std::nullopt and no log line.
+  // Malformed JSON: std::nullopt and one error line naming the file and the line and column.
+  // Refused name: std::nullopt and one error line naming it.
+  static std::optional<nlohmann::json> LoadJson(std::string_view path);
+
+  // The same load from an explicit root, without logging: on a malformed file or a refused name,
+  // *error (when given) receives the one-line message; on a missing file it is left empty.
+  static std::optional<nlohmann::json> LoadJsonFrom(const std::string& root, std::string_view path,
+                                                    std::string* error);
+
+  // True when `path` is a resources name that stays inside the root.
+  static bool IsValidPath(std::string_view path);
+
+  // The file name shown in messages for a resources name: "GameData/GameData.json".
+  static std::string FileName(std::string_view path);
+};
+
+}  // namespace platform
