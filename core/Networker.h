@@ -1,5 +1,6 @@
 // Networker: whether a network is reachable, as the device reports it (mobile data or a local
-// network). A reachability report, not a connection test. Main thread.
+// network; --network online/offline forces it). A reachability report, not a connection test.
+// Safe from any thread.
 #pragma once
 
 namespace Zelk {

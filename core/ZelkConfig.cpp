@@ -1,24 +1,12 @@
 #include "core/ZelkConfig.h"
 
+#include "platform/device/Device.h"
+
 namespace Zelk {
 
-// The platform is fixed at build time; the desktop build is neither phone platform.
-bool ZelkConfig::IsEditor() { return false; }
-
-bool ZelkConfig::IsAndroid() {
-#if defined(__ANDROID__)
-  return true;
-#else
-  return false;
-#endif
-}
-
-bool ZelkConfig::IsIOS() {
-#if defined(__APPLE__) && defined(__MACH__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
-  return true;
-#else
-  return false;
-#endif
-}
+bool ZelkConfig::IsEditor() { return platform::Device::isEditor(); }
+// The editor counts for the platform it builds for; we have no editor, so these are the players.
+bool ZelkConfig::IsAndroid() { return platform::Device::isAndroid(); }
+bool ZelkConfig::IsIOS() { return platform::Device::isIOS(); }
 
 }  // namespace Zelk

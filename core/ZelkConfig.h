@@ -14,7 +14,7 @@ class ZelkConfig {
   // Lets Logs::Log print information lines. Default false; errors always print.
   static inline std::atomic<bool> LogEnable{false};
 
-  // Running inside the engine's editor (never, for this engine: there is no editor).
+  // Running inside the engine's editor (never: this engine has no editor).
   static bool IsEditor();
   // The Android player (the editor counts for Android on Windows; we have no editor).
   static bool IsAndroid();

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "core/SingletonBehaviourDontDestroy.h"
+#include "core/SingletonBehaviourResourcesDontDestroy.h"
+#include "platform/resources/Templates.h"
 #include "core/SingletonResourcesScriptable.h"
 #include "core/SingletonScriptable.h"
 #include "platform/engine/Engine.h"
@@ -135,6 +137,34 @@ TEST(SingletonBehaviour, ANewEngineStartsOver) {
   Engine next;
   EXPECT_FALSE(SceneCtrl::Initialized());
   EXPECT_NE(SceneCtrl::Instance(), nullptr);
+}
+
+class LoadingMask : public Zelk::SingletonBehaviourResourcesDontDestroy<LoadingMask> {
+ public:
+  int created = 0;
+  void OnCreate() override { ++created; }
+};
+class NoTemplateCtrl : public Zelk::SingletonBehaviourResources<NoTemplateCtrl> {};
+
+TEST(SingletonBehaviourResources, CopiesTheTemplateAtNameSlashNameOrReportsThePath) {
+  EXPECT_EQ(LoadingMask::ResourcePath(), "LoadingMask/LoadingMask");
+  platform::Templates::Register("LoadingMask/LoadingMask", [](GameObject& root) {
+    root.AddComponent<LoadingMask>();
+    GameObject::Create("Spinner", &root.transform());
+  });
+  Engine engine;
+  LoadingMask* mask = LoadingMask::Instance();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->created, 1);
+  EXPECT_NE(mask->transform().Find("Spinner"), nullptr);
+  EXPECT_EQ(LoadingMask::Instance(), mask);
+  EXPECT_EQ(mask->gameObject().scene(), &engine.keptScene());
+
+  testing_support::ScopedLogCapture log;
+  EXPECT_EQ(NoTemplateCtrl::Instance(), nullptr);
+  EXPECT_EQ(NoTemplateCtrl::Instance(), nullptr);  // tried again, reported again
+  EXPECT_EQ(log.errors(), (std::vector<std::string>{"[NoTemplateCtrl] Wrong resources path: NoTemplateCtrl/NoTemplateCtrl",
+                                                    "[NoTemplateCtrl] Wrong resources path: NoTemplateCtrl/NoTemplateCtrl"}));
 }
 
 class Settings : public Zelk::SingletonScriptable<Settings> {
