@@ -1,0 +1,65 @@
+// The data validator command: what it prints and how it exits.
+#include "app/ValidateDataCommand.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShipped = fs::path(SKYVOLT_SOURCE_DIR) / "resources";
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome RunValidate(const std::string& dir, const Brinehold::Skyvolt::KnownNames& names = {}) {
+  ::testing::internal::CaptureStdout();
+  int status = skyvolt_app::RunValidateData(dir, names);
+  return {status, ::testing::internal::GetCapturedStdout()};
+}
+
+TEST(ValidateDataCommand, CleanDataPrintsOneSummaryLineAndSucceeds) {
+  Outcome r = RunValidate(kShipped.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "Data valid: 2 files in " + kShipped.string() + ", no problems\n");
+  EXPECT_EQ(skyvolt_app::RunValidateData(kShipped.string()), 0);
+}
+
+TEST(ValidateDataCommand, EachProblemIsOneLineAndTheStatusFails) {
+  const fs::path dir = fs::temp_directory_path() / ("skyvolt_validate_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "GameData");
+  std::ifstream in(kShipped / "GameData/GameData.json");
+  nlohmann::json main = nlohmann::json::parse(in);
+  main["levelShowPopUp"]["levelShowMysteryBox"] = 0;
+  main["PlaneData"]["data"][0]["fireRange"] = "far";
+  std::ofstream(dir / "GameData/GameData.json") << main.dump(2);
+  fs::copy_file(kShipped / "GameData/Leaderboard.json", dir / "GameData/Leaderboard.json");
+
+  Outcome r = RunValidate(dir.string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output,
+            "GameData/GameData.json: PlaneData.data[0].fireRange: expected a number, found a string\n"
+            "GameData/GameData.json: PlaneData.data[0].fireRange: must be above 0\n"
+            "GameData/GameData.json: levelShowPopUp.levelShowMysteryBox: the mystery-box interval must be above 0\n");
+
+  // No data at all, and names the registries do not know, fail the same way.
+  fs::remove_all(dir);
+  EXPECT_EQ(RunValidate(dir.string()).output, "GameData/GameData.json: (file): missing\n");
+  Brinehold::Skyvolt::KnownNames none;
+  none.isTemplate = [](std::string_view) { return false; };
+  Outcome unknown = RunValidate(kShipped.string(), none);
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_THAT(unknown.output, ::testing::HasSubstr("PlaneData.data[0].model3D: unknown object template \"Planes/Plane_0\"\n"));
+}
+
+}  // namespace
