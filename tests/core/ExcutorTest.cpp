@@ -77,12 +77,10 @@ TEST_F(ExcutorTest, ManyThreadsSchedulingAtOnceLoseNothing) {
         ++scheduled;
       }
     });
-  // The main thread drains while the others are still adding.
-  while (scheduled < 100 || ran < 100) {
-    engine.Step(1.0f / 60.0f);
-    if (Time::frameCount() > 1000) break;
-  }
+  // The main thread drains while the others are still adding, then until every callback had its frame.
+  while (scheduled < 100) engine.Step(1.0f / 60.0f);
   for (auto& t : threads) t.join();
+  engine.StepFrames(100);
   EXPECT_EQ(ran, 100);
 }
 
