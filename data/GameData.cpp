@@ -9,6 +9,30 @@
 namespace Brinehold::Skyvolt {
 namespace {
 
+using LoadError = platform::Resources::LoadError;
+
+// A file that gave no JSON, as one "file: field: problem" line; `file` and `field` name where the
+// file was asked for (the main file itself: its own name and "(file)").
+std::string FileProblem(const std::string& file, const std::string& field, const LoadError& error,
+                        std::string_view name) {
+  switch (error.kind) {
+    case LoadError::Kind::Missing:
+      if (field == "(file)") return file + ": (file): missing";
+      return file + ": " + field + ": names \"" + std::string(name) + "\", which is missing";
+    case LoadError::Kind::Refused:
+      return file + ": " + field + ": \"" + std::string(name) +
+             "\" is no resources name (it must stay inside the resources folder)";
+    case LoadError::Kind::Unreadable:
+      return error.file + ": (file): cannot be read";
+    case LoadError::Kind::Malformed:
+      return error.file + ": (file): malformed JSON at line " + std::to_string(error.line) + ", column " +
+             std::to_string(error.column) + ": " + error.explanation;
+    case LoadError::Kind::None:
+      break;
+  }
+  return file + ": " + field + ": cannot be loaded";
+}
+
 std::unique_ptr<GameData>& Instance() {
   static std::unique_ptr<GameData> instance;
   return instance;
@@ -42,11 +66,11 @@ const std::vector<Catalogue>& Catalogues() {
 GameData::LoadResult GameData::Load(const std::string& root) {
   LoadResult result;
   const std::string mainFile = platform::Resources::FileName(kPath);
-  std::string error;
+  LoadError error;
   std::optional<nlohmann::json> main = platform::Resources::LoadJsonFrom(root, kPath, &error);
   if (!main) {
-    result.missing = error.empty();
-    result.problems.push_back(error.empty() ? mainFile + ": (file): missing" : error);
+    result.missing = error.kind == LoadError::Kind::Missing;
+    result.problems.push_back(FileProblem(mainFile, "(file)", error, kPath));
     return result;
   }
   result.files.push_back(mainFile);
@@ -81,7 +105,7 @@ GameData::LoadResult GameData::Load(const std::string& root) {
     const std::string subPath = it->get<std::string>();
     std::optional<nlohmann::json> sub = platform::Resources::LoadJsonFrom(root, subPath, &error);
     if (!sub) {
-      top.Problem(catalogue.name, error.empty() ? "names \"" + subPath + "\", which is missing" : error);
+      result.problems.push_back(FileProblem(mainFile, catalogue.name, error, subPath));
       continue;
     }
     const std::string subFile = platform::Resources::FileName(subPath);

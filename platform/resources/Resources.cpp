@@ -23,8 +23,8 @@ void LineAndColumn(const std::string& text, std::size_t byte, std::size_t& line,
     if (text[i] == '\n') {
       ++line;
       column = 1;
-    } else {
-      ++column;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;  // UTF-8 continuation bytes belong to the character before: count characters
     }
   }
 }
@@ -67,43 +67,57 @@ bool Resources::IsValidPath(std::string_view path) {
 std::string Resources::FileName(std::string_view path) { return std::string(path) + ".json"; }
 
 std::optional<nlohmann::json> Resources::LoadJsonFrom(const std::string& root, std::string_view path,
-                                                      std::string* error) {
-  if (error) error->clear();
+                                                      LoadError* error) {
+  LoadError local;
+  LoadError& e = error ? *error : local;
+  e = LoadError{};
   if (!IsValidPath(path)) {
-    if (error)
-      *error = "Resources: refused \"" + std::string(path) +
-               "\": a resources path is a name inside the resources folder";
+    e.kind = LoadError::Kind::Refused;
+    e.file = std::string(path);
+    e.message = "Resources: refused \"" + e.file + "\": a resources path is a name inside the resources folder";
     return std::nullopt;
   }
-  const std::string name = FileName(path);
-  const std::filesystem::path file = std::filesystem::path(root) / name;
+  e.file = FileName(path);
+  const std::filesystem::path file = std::filesystem::path(root) / e.file;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    e.kind = LoadError::Kind::Missing;
+    return std::nullopt;
+  }
 
   std::ifstream in(file, std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
   if (!in.good() && !in.eof()) {
-    if (error) *error = "Resources: " + name + ": cannot be read";
+    e.kind = LoadError::Kind::Unreadable;
+    e.message = "Resources: " + e.file + ": cannot be read";
     return std::nullopt;
   }
   const std::string text = buffer.str();
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::size_t line = 0, column = 0;
-    LineAndColumn(text, e.byte, line, column);
-    if (error)
-      *error = "Resources: " + name + ": malformed JSON at line " + std::to_string(line) +
-               ", column " + std::to_string(column) + ": " + Explanation(e.what());
+  } catch (const nlohmann::json::parse_error& parseError) {
+    e.kind = LoadError::Kind::Malformed;
+    LineAndColumn(text, parseError.byte, e.line, e.column);
+    e.explanation = Explanation(parseError.what());
+    e.message = "Resources: " + e.file + ": malformed JSON at line " + std::to_string(e.line) + ", column " +
+                std::to_string(e.column) + ": " + e.explanation;
     return std::nullopt;
   }
 }
 
+std::optional<nlohmann::json> Resources::LoadJsonFrom(const std::string& root, std::string_view path,
+                                                      std::string* error) {
+  LoadError details;
+  std::optional<nlohmann::json> json = LoadJsonFrom(root, path, &details);
+  if (error) *error = details.message;
+  return json;
+}
+
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-  std::string error;
+  LoadError error;
   std::optional<nlohmann::json> json = LoadJsonFrom(Root(), path, &error);
-  if (!json && !error.empty()) Log::Error(error);
+  if (!json && !error.message.empty()) Log::Error(error.message);
   return json;
 }
 

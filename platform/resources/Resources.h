@@ -24,8 +24,21 @@ class Resources {
   // Refused name: std::nullopt and one error line naming it.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
 
-  // The same load from an explicit root, without logging: on a malformed file or a refused name,
-  // *error (when given) receives the one-line message; on a missing file it is left empty.
+  // Why a load gave nothing.
+  struct LoadError {
+    enum class Kind { None, Missing, Refused, Unreadable, Malformed };
+    Kind kind = Kind::None;
+    std::string file;         // "GameData/GameData.json" (the name as given when refused)
+    std::size_t line = 0;     // Malformed: where the JSON breaks, 1-based
+    std::size_t column = 0;   //   column in characters, 1-based
+    std::string explanation;  // Malformed: what the parser expected there
+    std::string message;      // the one line LoadJson logs ("" when Missing)
+  };
+
+  // The same load from an explicit root, without logging; `error` (when given) says why nothing came.
+  static std::optional<nlohmann::json> LoadJsonFrom(const std::string& root, std::string_view path,
+                                                    LoadError* error);
+  // The same, giving only the one-line message (empty when the file is missing).
   static std::optional<nlohmann::json> LoadJsonFrom(const std::string& root, std::string_view path,
                                                     std::string* error);
 

@@ -82,7 +82,7 @@ TEST_F(GameDataLoad, MalformedFileGivesNothingAndSaysWhere) {
   testing_support::ScopedLogCapture log;
   EXPECT_EQ(GameData::Ins(), nullptr);
   ASSERT_EQ(log.errors().size(), 1u);
-  EXPECT_THAT(log.errors()[0], ::testing::HasSubstr("GameData/GameData.json: malformed JSON at line 3, column 14"));
+  EXPECT_THAT(log.errors()[0], ::testing::StartsWith("GameData/GameData.json: (file): malformed JSON at line 3, column 14: "));
 
   folder.Write("GameData/GameData.json", "[1, 2]");
   EXPECT_EQ(GameData::Load(folder.str()).data, nullptr);
@@ -140,8 +140,10 @@ TEST_F(GameDataLoad, NamedFilesThatAreBrokenOrOutsideTheRootAreProblems) {
   ASSERT_EQ(loaded.problems.size(), 4u);
   EXPECT_EQ(loaded.problems[0],
             "GameData/GameData.json: DroneData: expected an object or the name of a file, found a whole number");
-  EXPECT_THAT(loaded.problems[1], ::testing::HasSubstr("LeaderboardData: Resources: refused \"../../Board\""));
-  EXPECT_THAT(loaded.problems[2], ::testing::HasSubstr("GameData/Boxes.json: malformed JSON at line 1, column 11"));
+  EXPECT_EQ(loaded.problems[1],
+            "GameData/GameData.json: LeaderboardData: \"../../Board\" is no resources name (it must stay inside "
+            "the resources folder)");
+  EXPECT_THAT(loaded.problems[2], ::testing::StartsWith("GameData/Boxes.json: (file): malformed JSON at line 1, column 11: "));
   EXPECT_EQ(loaded.problems[3], "GameData/GameData.json: itemProgressionData: missing");
 }
 

@@ -97,13 +97,27 @@ TEST_F(ResourcesRoot, RefusesNamesThatLeaveTheRoot) {
 }
 
 TEST_F(ResourcesRoot, LoadFromAnotherRootReportsInsteadOfLogging) {
-  Write(base_ / "other" / "Bad.json", "[1, 2");
-  std::string error = "stale";
+  using Kind = platform::Resources::LoadError::Kind;
+  // The second line holds a two-byte character: columns count characters, not bytes.
+  Write(base_ / "other" / "Bad.json", "{\n\"Zo\u00eb\": [1, }");
+  platform::Resources::LoadError error;
   testing_support::ScopedLogCapture log;
   EXPECT_FALSE(platform::Resources::LoadJsonFrom((base_ / "other").string(), "Missing", &error).has_value());
-  EXPECT_EQ(error, "");
+  EXPECT_EQ(error.kind, Kind::Missing);
+  EXPECT_EQ(error.message, "");
   EXPECT_FALSE(platform::Resources::LoadJsonFrom((base_ / "other").string(), "Bad", &error).has_value());
-  EXPECT_NE(error.find("Bad.json: malformed JSON at line 1"), std::string::npos) << error;
+  EXPECT_EQ(error.kind, Kind::Malformed);
+  EXPECT_EQ(error.file, "Bad.json");
+  EXPECT_EQ(error.line, 2u);
+  EXPECT_EQ(error.column, 12u);
+  EXPECT_FALSE(platform::Resources::LoadJsonFrom((base_ / "other").string(), "../Bad", &error).has_value());
+  EXPECT_EQ(error.kind, Kind::Refused);
+  // The message-only form carries the line LoadJson would log.
+  std::string message = "stale";
+  EXPECT_FALSE(platform::Resources::LoadJsonFrom((base_ / "other").string(), "Missing", &message).has_value());
+  EXPECT_EQ(message, "");
+  EXPECT_FALSE(platform::Resources::LoadJsonFrom((base_ / "other").string(), "Bad", &message).has_value());
+  EXPECT_EQ(message.rfind("Resources: Bad.json: malformed JSON at line 2, column 12: ", 0), 0u) << message;
   EXPECT_TRUE(log.lines().empty());
 }
 
