@@ -5,6 +5,7 @@
 // Fields the reader was never asked for are reported by Done() as unknown (typos in designer files).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
