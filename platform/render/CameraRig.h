@@ -1,0 +1,44 @@
+// CameraRig: sits with the Camera and moves it to the live VirtualCamera each frame (after every
+// LateUpdate). When the live one changes, the camera blends from where it is to the new one over
+// blendTime seconds of game time (smooth in and out), position, rotation and field of view; a
+// change during a blend starts a new blend from the current pose. The first live camera is taken
+// at once.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace platform {
+
+class VirtualCamera;
+
+class CameraRig : public Component {
+ public:
+  float blendTime = 1.0f;                 // seconds (default 1)
+
+  // Makes `camera` live by raising its priority above every other (blend: seconds, < 0 = blendTime).
+  void SwitchTo(VirtualCamera& camera, float blend = -1);
+  VirtualCamera* liveCamera() const;
+  bool isBlending() const { return blending_; }
+  // 0..1 through the current blend (1 when not blending).
+  float blendProgress() const;
+
+  // Called by the Renderer once per frame.
+  void UpdateRig(float deltaTime);
+
+ private:
+  VirtualCamera* ChooseLive() const;
+
+  Handle<VirtualCamera> live_;
+  bool blending_ = false;
+  bool taken_ = false;                    // a live camera has been followed before
+  float blendElapsed_ = 0, blendLength_ = 0, nextBlend_ = -1;
+  glm::vec3 fromPosition_{0};
+  glm::quat fromRotation_{1, 0, 0, 0};
+  float fromFov_ = 60;
+};
+
+}  // namespace platform

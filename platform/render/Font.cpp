@@ -1,0 +1,175 @@
+// Fonts are baked with stb_truetype's packer into one Alpha8 atlas per font. The atlas rows are
+// stored top row first, as stb writes them; uploads use an unpack alignment of 1 since its rows
+// are single bytes wide.
+#include "platform/render/Font.h"
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+constexpr int kFirst = 32, kCount = 224;
+constexpr int kAtlasSize = 1024;
+
+std::mutex defaultMutex;
+std::string& DefaultPathRef() {
+  static std::string path = Font::kDefaultPath;
+  return path;
+}
+struct DefaultState {
+  std::shared_ptr<Font> font;
+  std::string loadedFrom;
+  bool tried = false;
+};
+DefaultState& State() {
+  static DefaultState s;
+  return s;
+}
+
+// Decodes one UTF-8 sequence; malformed bytes decode as '?'.
+uint32_t NextCodepoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i++]);
+  if (c < 0x80) return c;
+  int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : -1;
+  if (extra < 0) return '?';
+  uint32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return '?';
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("[Font] cannot open font file: " + path);
+    return nullptr;
+  }
+  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    Log::Error("[Font] not a TrueType font: " + path);
+    return nullptr;
+  }
+  std::shared_ptr<Font> font(new Font());
+  font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Texture::Format::Alpha8);
+  font->atlas_->name = path;
+  font->atlas_->repeat = false;
+
+  std::vector<stbtt_packedchar> packed(kCount);
+  stbtt_pack_context pc;
+  if (!stbtt_PackBegin(&pc, font->atlas_->pixels().data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
+    Log::Error("[Font] cannot start packing: " + path);
+    return nullptr;
+  }
+  stbtt_PackSetOversampling(&pc, 1, 1);
+  int ok = stbtt_PackFontRange(&pc, data.data(), 0, static_cast<float>(pixelHeight), kFirst, kCount, packed.data());
+  stbtt_PackEnd(&pc);
+  if (!ok) Log::Warning("[Font] some glyphs did not fit the atlas: " + path);
+
+  int ascent, descent, lineGap;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+  float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelHeight));
+  float linePx = (ascent - descent) * scale;
+  float unit = 1.0f / linePx;   // pixels -> layout units
+  font->ascent_ = ascent * scale * unit;
+
+  font->glyphs_.resize(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    const stbtt_packedchar& p = packed[i];
+    Glyph& g = font->glyphs_[i];
+    g.advance = p.xadvance * unit;
+    g.offsetMin = {p.xoff * unit, -p.yoff2 * unit};
+    g.offsetMax = {p.xoff2 * unit, -p.yoff * unit};
+    // Atlas row 0 is the top, and texture v runs up from the last row: v = 1 - y / size.
+    g.uvMin = {p.x0 / float(kAtlasSize), 1.0f - p.y1 / float(kAtlasSize)};
+    g.uvMax = {p.x1 / float(kAtlasSize), 1.0f - p.y0 / float(kAtlasSize)};
+  }
+  font->atlas_->MarkChanged();
+  return font;
+}
+
+std::shared_ptr<Font> Font::Default() {
+  std::lock_guard<std::mutex> lock(defaultMutex);
+  DefaultState& s = State();
+  if (!s.tried || s.loadedFrom != DefaultPathRef()) {
+    s.tried = true;
+    s.loadedFrom = DefaultPathRef();
+    s.font = Load(s.loadedFrom);
+  }
+  return s.font;
+}
+
+void Font::SetDefaultPath(const std::string& path) {
+  std::lock_guard<std::mutex> lock(defaultMutex);
+  DefaultPathRef() = path.empty() ? std::string(kDefaultPath) : path;
+}
+
+const std::string& Font::DefaultPath() { return DefaultPathRef(); }
+
+const Font::Glyph& Font::GlyphFor(uint32_t cp) const {
+  if (cp < kFirst || cp >= kFirst + kCount) cp = '?';
+  return glyphs_[cp - kFirst];
+}
+
+void Font::Layout(std::string_view utf8, TextAlignment alignment, TextLayout& out) const {
+  out.quads.clear();
+  out.width = 0;
+  out.lines = 0;
+  std::vector<std::pair<size_t, float>> lineEnds;   // (quad count at end of line, line width)
+  float pen = 0;
+  int line = 0;
+  size_t i = 0;
+  auto endLine = [&] {
+    lineEnds.emplace_back(out.quads.size(), pen);
+    out.width = std::max(out.width, pen);
+    pen = 0;
+    ++line;
+  };
+  while (i < utf8.size()) {
+    uint32_t cp = NextCodepoint(utf8, i);
+    if (cp == '\n') {
+      endLine();
+      continue;
+    }
+    if (cp == '\r') continue;
+    const Glyph& g = GlyphFor(cp);
+    float baseline = -ascent_ - line;
+    if (g.offsetMax.x > g.offsetMin.x && cp != ' ')
+      out.quads.push_back({{pen + g.offsetMin.x, baseline + g.offsetMin.y},
+                           {pen + g.offsetMax.x, baseline + g.offsetMax.y}, g.uvMin, g.uvMax});
+    pen += g.advance;
+  }
+  endLine();
+  out.lines = line;
+  if (alignment == TextAlignment::Left) return;
+  size_t start = 0;
+  for (auto [end, width] : lineEnds) {
+    float shift = out.width - width;
+    if (alignment == TextAlignment::Center) shift *= 0.5f;
+    for (size_t q = start; q < end; ++q) {
+      out.quads[q].min.x += shift;
+      out.quads[q].max.x += shift;
+    }
+    start = end;
+  }
+}
+
+float Font::MeasureWidth(std::string_view utf8) const {
+  TextLayout layout;
+  Layout(utf8, TextAlignment::Left, layout);
+  return layout.width;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// GlRenderBackend: OpenGL 3.3 core. Needs a current GL context (the window's, or an offscreen
+// one). Each frame is drawn into an offscreen colour + depth target of the drawable's size, copied
+// to the window's framebuffer and shown with `present`; screenshots read that target, so they
+// work with a hidden or offscreen window too. Meshes and textures are uploaded on first use and
+// again when their version changes; buffers of meshes that no longer exist are freed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class GlRenderBackend : public RenderBackend {
+ public:
+  using SizeFn = std::function<void(int& width, int& height)>;
+  using PresentFn = std::function<void()>;
+  // Sets up shaders and buffers with the current context. Check ok(): false (with an error line
+  // saying why) when there is no usable GL 3.3 context.
+  GlRenderBackend(SizeFn drawableSize, PresentFn present);
+  ~GlRenderBackend() override;
+
+  bool ok() const;
+  const char* name() const override { return "gl"; }
+  void DrawableSize(int& width, int& height) const override;
+  void Submit(const FrameData& frame) override;
+  bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  // The driver's renderer string ("llvmpipe ..."), empty before a successful start.
+  const std::string& rendererName() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

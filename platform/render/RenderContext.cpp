@@ -1,0 +1,79 @@
+#include "platform/render/RenderContext.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void RenderContext::AddBlended(const DrawItem& item, int sortingOrder, const glm::vec3& worldPosition) {
+  blended_.push_back({sortingOrder, glm::dot(worldPosition - cameraPosition, cameraForward), item});
+}
+
+void RenderContext::AddOverlay(const DrawItem& item, const glm::vec3& worldPosition) {
+  overlay_.push_back({0, glm::dot(worldPosition - cameraPosition, cameraForward), item});
+}
+
+DrawItem RenderContext::DynamicItem(uint32_t firstVertex) const {
+  DrawItem item;
+  item.firstVertex = firstVertex;
+  item.vertexCount = vertexCount() - firstVertex;
+  return item;
+}
+
+void RenderContext::PushQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                             glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color) {
+  glm::vec3 n = glm::vec3(0, 0, -1);
+  auto& v = frame_->dynamicVertices;
+  Vertex va{a, n, uvMin, color}, vb{b, n, {uvMax.x, uvMin.y}, color}, vc{c, n, uvMax, color},
+      vd{d, n, {uvMin.x, uvMax.y}, color};
+  v.push_back(va);
+  v.push_back(vb);
+  v.push_back(vc);
+  v.push_back(va);
+  v.push_back(vc);
+  v.push_back(vd);
+}
+
+void RenderContext::PushRibbon(const std::vector<glm::vec3>& points, const std::vector<float>& widths,
+                               const std::vector<glm::vec4>& colors) {
+  const size_t n = points.size();
+  if (n < 2) return;
+  std::vector<glm::vec3> left(n), right(n);
+  for (size_t i = 0; i < n; ++i) {
+    glm::vec3 along = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
+    glm::vec3 toCamera = cameraPosition - points[i];
+    glm::vec3 side = glm::cross(along, toCamera);
+    float len = glm::length(side);
+    side = len > 1e-6f ? side / len : cameraRight;
+    float half = 0.5f * widths[std::min(i, widths.size() - 1)];
+    left[i] = points[i] - side * half;
+    right[i] = points[i] + side * half;
+  }
+  auto& v = frame_->dynamicVertices;
+  glm::vec3 normal(0, 1, 0);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const glm::vec4& c0 = colors[std::min(i, colors.size() - 1)];
+    const glm::vec4& c1 = colors[std::min(i + 1, colors.size() - 1)];
+    float v0 = float(i) / (n - 1), v1 = float(i + 1) / (n - 1);
+    Vertex a{left[i], normal, {0, v0}, c0}, b{right[i], normal, {1, v0}, c0}, c{right[i + 1], normal, {1, v1}, c1},
+        d{left[i + 1], normal, {0, v1}, c1};
+    v.insert(v.end(), {a, b, c, a, c, d});
+  }
+}
+
+void RenderContext::Finish(RenderPass& pass) {
+  auto farToNear = [](const Sorted& x, const Sorted& y) {
+    if (x.order != y.order) return x.order < y.order;
+    return x.distance > y.distance;
+  };
+  std::stable_sort(blended_.begin(), blended_.end(), farToNear);
+  std::stable_sort(overlay_.begin(), overlay_.end(), farToNear);
+  pass.items.reserve(pass.items.size() + opaque_.size() + blended_.size() + overlay_.size());
+  for (auto& item : opaque_) pass.items.push_back(std::move(item));
+  for (auto& s : blended_) pass.items.push_back(std::move(s.item));
+  for (auto& s : overlay_) pass.items.push_back(std::move(s.item));
+  opaque_.clear();
+  blended_.clear();
+  overlay_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// RenderContext: what a drawing component sees while the Renderer gathers a frame: the camera's
+// pose and where to put its draw items. Opaque items are drawn first, then blended ones from far
+// to near within their sorting order, then overlay items (drawn over the scene, far to near).
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/render/Color.h"
+#include "platform/render/FrameData.h"
+
+namespace platform {
+
+class RenderContext {
+ public:
+  glm::vec3 cameraPosition{0};
+  glm::quat cameraRotation{1, 0, 0, 0};
+  glm::vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
+
+  void AddOpaque(const DrawItem& item) { opaque_.push_back(item); }
+  // `sortingOrder`: lower draws first; `worldPosition` orders equal ones far to near.
+  void AddBlended(const DrawItem& item, int sortingOrder, const glm::vec3& worldPosition);
+  void AddOverlay(const DrawItem& item, const glm::vec3& worldPosition);
+
+  // Dynamic triangles: note vertexCount() before pushing, then make an item with DynamicItem.
+  std::vector<Vertex>& vertices() { return frame_->dynamicVertices; }
+  uint32_t vertexCount() const { return static_cast<uint32_t>(frame_->dynamicVertices.size()); }
+  DrawItem DynamicItem(uint32_t firstVertex) const;
+  // Pushes two triangles a b c, a c d (corners counter-clockwise from bottom-left).
+  void PushQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, glm::vec2 uvMin,
+                glm::vec2 uvMax, const glm::vec4& color);
+  // A camera-facing ribbon through `points` with a width and colour per point.
+  void PushRibbon(const std::vector<glm::vec3>& points, const std::vector<float>& widths,
+                  const std::vector<glm::vec4>& colors);
+
+  // Used by the Renderer.
+  void Begin(FrameData& frame) {
+    frame_ = &frame;
+    opaque_.clear();
+    blended_.clear();
+    overlay_.clear();
+  }
+  void Finish(RenderPass& pass);
+
+ private:
+  struct Sorted {
+    int order;
+    float distance;
+    DrawItem item;
+  };
+  FrameData* frame_ = nullptr;
+  std::vector<DrawItem> opaque_;
+  std::vector<Sorted> blended_, overlay_;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Renderable: base of every component that draws in the world (mesh, text, sprite, particles,
+// trail, line). The Renderer asks each enabled one on an active object whose layer the camera
+// sees to add its items for the frame.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/render/RenderContext.h"
+
+namespace platform {
+
+class Renderable : public Component {
+ public:
+  // Among blended items: lower draws first (drawing layers). Default 0.
+  int sortingOrder = 0;
+  virtual void Collect(RenderContext& context) = 0;
+};
+
+}  // namespace platform

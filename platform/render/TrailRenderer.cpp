@@ -1,0 +1,45 @@
+#include "platform/render/TrailRenderer.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+namespace platform {
+
+void TrailRenderer::LateUpdate() {
+  double now = Time::timeAsDouble();
+  std::erase_if(points_, [&](const Point& p) { return now - p.time > time; });
+  if (!emitting) return;
+  glm::vec3 here = transform().position();
+  if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance)
+    points_.push_back({here, now});
+}
+
+void TrailRenderer::Collect(RenderContext& context) {
+  if (points_.empty()) return;
+  double now = Time::timeAsDouble();
+  std::vector<glm::vec3> positions;
+  std::vector<float> widths;
+  std::vector<glm::vec4> colors;
+  // Newest at the object, oldest at the tail.
+  positions.push_back(transform().position());
+  widths.push_back(startWidth);
+  colors.push_back(startColor.vec4());
+  for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
+    float t = time > 0 ? std::clamp(float((now - it->time) / time), 0.0f, 1.0f) : 1.0f;
+    positions.push_back(it->position);
+    widths.push_back(startWidth + (endWidth - startWidth) * t);
+    colors.push_back(Color::Lerp(startColor, endColor, t).vec4());
+  }
+  uint32_t first = context.vertexCount();
+  context.PushRibbon(positions, widths, colors);
+  if (context.vertexCount() == first) return;
+  DrawItem item = context.DynamicItem(first);
+  item.lit = false;
+  item.blend = true;
+  item.depthWrite = false;
+  item.kind = DrawKind::Trail;
+  item.objectId = gameObject().GetInstanceID();
+  context.AddBlended(item, sortingOrder * 1000, transform().position());
+}
+
+}  // namespace platform
