@@ -1,0 +1,27 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+
+Collider::~Collider() {
+  // Normally gone already (OnDisable runs before a component is freed); this covers a world that
+  // outlives a collider freed some other way.
+  if (world_) world_->Unregister(*this);
+}
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+void Collider::OnEnable() {
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+}
+
+void Collider::OnDisable() {
+  if (world_) world_->Unregister(*this);
+}
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// PhysicsWorld: the engine service that moves bodies and reports trigger contacts, once per physics
+// step (0.02 s of game time, after every component's FixedUpdate). The app adds it with
+// engine.AddSystem<PhysicsWorld>(); colliders and bodies enabled before that are taken in then.
+//
+// Each step:
+//   1. every non-kinematic Rigidbody is integrated (gravity, forces, drag, then its transform moves);
+//   2. every collider's world box is read from its transform (game code moves objects freely
+//      between steps; what counts is where they are at the step);
+//   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
+//      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
+//      (read at the step, so SetLayer takes effect at the next one);
+//   4. notifications, each to every component of both objects (GameObject::SendTrigger, which logs
+//      exceptions), the component of one object getting the other object's collider:
+//        OnTriggerExit  for a contact of the last step that no longer overlaps (or is now filtered)
+//        OnTriggerEnter on the first step a pair overlaps, OnTriggerStay on every later step.
+//      Order: all exits of the step, then enters and stays in sweep order (by z).
+//
+// A collider that stops taking part — disabled, its object (or a parent) deactivated, or destroyed
+// (OnDisable runs before it goes) — ends every contact it has, and both objects get OnTriggerExit
+// for each contact whose enter they got: at once when this happens outside a physics step; right
+// after the notification being delivered when it happens inside one (so an object never hears an
+// exit before the matching enter). One exception: contacts between two objects of a scene that is
+// being unloaded end without notifications (an object of another scene, e.g. one kept across loads,
+// still gets its exit). A collider enabled while it overlaps another gets its enter at the next step.
+//
+// Layer matrix: 32 x 32, every pair of layers meets by default; it belongs to the loaded scene and is
+// reset to that default when a scene unloads (the next scene's builder sets its own).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/SweepAndPrune.h"
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld : public EngineSystem {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the current engine, or nullptr when it has none (or no engine is running).
+  static PhysicsWorld* Current();
+
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};  // m/s^2; default (0, -9.81, 0)
+
+  // Layer matrix (symmetric). Layers outside 0..31 are ignored with an error line.
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  void ResetLayerCollisions();
+
+  // Whether the two colliders are in contact as of the last step (an enter was sent, no exit yet).
+  bool AreTouching(const Collider& a, const Collider& b) const;
+  size_t colliderCount() const { return broadphase_.size(); }
+  size_t bodyCount() const { return bodies_.size(); }
+  size_t contactCount() const { return contacts_.size(); }
+
+  // --- EngineSystem
+  void PhysicsStep(float step) override;
+  void SceneUnloading(Scene& scene) override;
+  void SceneLoaded(Scene& scene) override;
+
+  // --- called by Collider and Rigidbody from OnEnable / OnDisable
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+
+ private:
+  using Phase = GameObject::TriggerPhase;
+  struct Contact {
+    Collider* a;
+    Collider* b;
+    uint64_t serial;        // tells a contact from a later one under the same key
+    uint32_t seenStep;      // last step the pair overlapped
+    bool entered = false;   // its enter was delivered
+  };
+  // One notification to deliver. Inside a step the colliders cannot be freed (destroys wait for the
+  // end of the frame), so plain pointers do; exits raised from OnDisable also carry handles.
+  struct Notice {
+    Notice(Collider* a, Collider* b, Phase phase) : a(a), b(b), phase(phase) {}
+    Collider* a;
+    Collider* b;
+    Phase phase;
+    uint64_t key = 0;       // contact key (enter / stay): checked before delivery
+    uint64_t serial = 0;
+    bool toA = true;        // deliver to a's object
+    bool toB = true;        // deliver to b's object
+    Handle<Collider> weakA, weakB;
+  };
+
+  static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
+  bool LayersMeet(int a, int b) const;
+  bool Accepts(const Collider& a, const Collider& b) const;
+  void Forget(const Contact& contact);
+  void EndContacts(Collider& collider);
+  void Deliver(const Notice& notice);
+  void Drain();
+  void DrainNow();
+
+  SweepAndPrune broadphase_;
+  std::vector<Collider*> byProxy_;                 // collider of each proxy id
+  std::vector<Rigidbody*> bodies_;
+  std::unordered_map<uint64_t, Contact> contacts_;
+  std::array<uint32_t, kLayerCount> layerMask_{};  // bit b of [a]: layers a and b meet
+  std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
+  std::vector<Notice> notices_;                    // scratch of a step
+  std::vector<Notice> queued_;                     // exits raised while notifying
+  uint32_t stepCount_ = 0;
+  uint64_t nextSerial_ = 1;
+  bool delivering_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "tests/support/LogCapture.h"
+
+using namespace platform;
+
+namespace {
+
+// Notes every trigger call as "<own object> enter|stay|exit <other object>".
+class TriggerLog : public Component {
+ public:
+  explicit TriggerLog(std::vector<std::string>* journal) : journal_(journal) {}
+  std::function<void(Collider&)> onEnter;  // runs after the note
+  void OnTriggerEnter(Collider& other) override {
+    Note("enter", other);
+    if (onEnter) onEnter(other);
+  }
+  void OnTriggerStay(Collider& other) override { Note("stay", other); }
+  void OnTriggerExit(Collider& other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* what, Collider& other) {
+    journal_->push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+  }
+  std::vector<std::string>* journal_;
+};
+
+class TriggerContactsTest : public ::testing::Test {
+ protected:
+  GameObject* Box(const std::string& name, glm::vec3 position, bool trigger = true, glm::vec3 size = glm::vec3(1),
+                  Transform* parent = nullptr) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform().SetPosition(position);
+    auto& box = o->AddComponent<BoxCollider>();
+    box.size = size;
+    box.isTrigger = trigger;
+    o->AddComponent<TriggerLog>(&journal);
+    return o;
+  }
+  // One frame of exactly one physics step.
+  void Step(int steps = 1) {
+    for (int i = 0; i < steps; ++i) engine.Step(0.02f);
+  }
+  std::vector<std::string> Take() { return std::exchange(journal, {}); }
+  // The two objects of one notification hear it in no fixed order.
+  std::vector<std::string> TakeSorted() {
+    auto lines = Take();
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+
+  std::vector<std::string> journal;  // before the engine: its teardown still reports exits
+  Engine engine;
+  PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(TriggerContactsTest, MovingColliderGetsEnterOnceStayEachStepAndExitOnce) {
+  Box("table", {0, 0, 10});
+  GameObject* shot = Box("shot", {0, 0, 0}, /*trigger=*/false, glm::vec3(0.2f));
+  Step();
+  EXPECT_TRUE(Take().empty());
+
+  shot->transform().SetPosition({0, 0, 9.5f});  // just inside the table's box
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"shot enter table", "table enter shot"}));
+  for (int i = 0; i < 3; ++i) {
+    shot->transform().SetPosition({0, 0, 9.6f + 0.2f * i});
+    Step();
+    EXPECT_EQ(TakeSorted(), (Lines{"shot stay table", "table stay shot"})) << "step " << i;
+  }
+  shot->transform().SetPosition({0, 0, 10.7f});  // just past the far face
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"shot exit table", "table exit shot"}));
+  Step(2);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerContactsTest, TouchingFacesCountAsContact) {
+  Box("a", {0, 0, 0});
+  Box("b", {0, 0, 1.0f});  // faces meet at z = 0.5
+  Step();
+  EXPECT_EQ(Take().size(), 2u);
+}
+
+// Every way a collider stops taking part ends its contact with one exit on each side, and a later
+// return to play starts a new contact.
+TEST_F(TriggerContactsTest, LeavingPlayEndsContactWithOneExit) {
+  struct Case {
+    const char* name;
+    bool atOnce;  // the exit comes within the call (else at the end of the frame)
+    std::function<void(GameObject& leaver, GameObject& parent)> leave;
+    std::function<void(GameObject& leaver, GameObject& parent)> comeBack;  // empty: gone for good
+  };
+  const std::vector<Case> cases = {
+      {"collider disabled", true, [](GameObject& o, GameObject&) { o.GetComponent<BoxCollider>()->SetEnabled(false); },
+       [](GameObject& o, GameObject&) { o.GetComponent<BoxCollider>()->SetEnabled(true); }},
+      {"object deactivated", true, [](GameObject& o, GameObject&) { o.SetActive(false); },
+       [](GameObject& o, GameObject&) { o.SetActive(true); }},
+      {"parent deactivated", true, [](GameObject&, GameObject& p) { p.SetActive(false); },
+       [](GameObject&, GameObject& p) { p.SetActive(true); }},
+      {"object destroyed", false, [](GameObject& o, GameObject&) { Object::Destroy(&o); }, nullptr},
+      {"collider destroyed", false, [](GameObject& o, GameObject&) { Object::Destroy(o.GetComponent<BoxCollider>()); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine local;
+    PhysicsWorld& w = local.AddSystem<PhysicsWorld>();
+    journal.clear();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* leaver = Box("leaver", {0, 0, 0}, true, glm::vec3(1), &parent->transform());
+    GameObject* stayer = Box("stayer", {0, 0, 0.5f});
+    local.Step(0.02f);
+    ASSERT_EQ(TakeSorted(), (Lines{"leaver enter stayer", "stayer enter leaver"}));
+
+    c.leave(*leaver, *parent);
+    if (!c.atOnce) {
+      EXPECT_TRUE(journal.empty()) << "exit before the destroy took effect";
+      local.Step(0.0f);  // the frame ends: the destroy takes effect
+    }
+    EXPECT_EQ(TakeSorted(), (Lines{"leaver exit stayer", "stayer exit leaver"}));
+    EXPECT_EQ(w.contactCount(), 0u);
+    local.Step(0.02f);
+    local.Step(0.02f);
+    EXPECT_TRUE(Take().empty()) << "a second exit or a stay after leaving";
+
+    if (c.comeBack) {
+      c.comeBack(*leaver, *parent);
+      EXPECT_TRUE(journal.empty());
+      local.Step(0.02f);
+      EXPECT_EQ(TakeSorted(), (Lines{"leaver enter stayer", "stayer enter leaver"}));
+    } else {
+      EXPECT_EQ(w.colliderCount(), 1u);
+    }
+    (void)stayer;
+  }
+}
+
+TEST_F(TriggerContactsTest, ColliderEnabledWhileOverlappingGetsEnterAtNextStep) {
+  GameObject* a = Box("a", {0, 0, 0});
+  a->GetComponent<BoxCollider>()->SetEnabled(false);
+  Box("b", {0, 0, 0});
+  Step();
+  EXPECT_TRUE(Take().empty());
+  a->GetComponent<BoxCollider>()->SetEnabled(true);
+  EXPECT_TRUE(Take().empty());
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"a enter b", "b enter a"}));
+}
+
+TEST_F(TriggerContactsTest, OnlyPairsWithATriggerOnDifferentObjectsMeet) {
+  Box("solid1", {0, 0, 0}, false);
+  Box("solid2", {0, 0, 0.2f}, false);
+  GameObject* twoBoxes = Box("player", {20, 0, 0});
+  twoBoxes->AddComponent<BoxCollider>().isTrigger = true;  // a second box on the same object
+  Step();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(world.contactCount(), 0u);
+}
+
+TEST_F(TriggerContactsTest, LayerMatrixFiltersPairsAndTakesEffectAtTheNextStep) {
+  GameObject* shot = Box("shot", {0, 0, 0});
+  GameObject* road = Box("road", {0, 0, 0.5f});
+  GameObject* player = Box("player", {0, 0, -0.5f});
+  shot->SetLayer(9);
+  road->SetLayer(10);
+  player->SetLayer(8);
+  world.IgnoreLayerCollision(9, 10);
+  world.IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(world.GetIgnoreLayerCollision(10, 9));  // symmetric
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"player enter road", "road enter player"}));
+
+  // Ignoring a pair of layers while in contact ends the contact at the next step.
+  world.IgnoreLayerCollision(8, 10);
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"player exit road", "road exit player"}));
+
+  // So does moving an object to a layer that does not meet.
+  world.IgnoreLayerCollision(8, 10, false);
+  Step();
+  Take();
+  road->SetLayer(9);  // meets the shot now
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"player exit road", "road enter shot", "road exit player", "shot enter road"}));
+}
+
+TEST_F(TriggerContactsTest, LayerMatrixRejectsLayersOutOfRange) {
+  testing_support::ScopedLogCapture log;
+  world.IgnoreLayerCollision(3, 32);
+  EXPECT_TRUE(log.Contains("layers must be 0..31"));
+  EXPECT_FALSE(world.GetIgnoreLayerCollision(3, 31));
+}
+
+TEST_F(TriggerContactsTest, ColliderSwitchedOffInsideItsEnterNeverHearsExitBeforeEnter) {
+  // A shot that is recycled on its first hit, while it overlaps two tables at once.
+  GameObject* shot = Box("shot", {0, 0, 0}, false, glm::vec3(0.2f));
+  Box("table1", {0, 0, 0.4f})->SetLayer(10);
+  Box("table2", {0, 0, 0.5f})->SetLayer(10);
+  world.IgnoreLayerCollision(10, 10);
+  shot->GetComponent<TriggerLog>()->onEnter = [shot](Collider&) { shot->SetActive(false); };
+  Step();
+  const Lines lines = Take();
+  // One table got its enter and then its exit; the other one never heard of the shot.
+  ASSERT_EQ(lines.size(), 4u);
+  const std::string table = lines[0].find("table1") != std::string::npos ? "table1" : "table2";
+  auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+  EXPECT_LT(at(table + " enter shot"), at(table + " exit shot"));
+  EXPECT_LT(at("shot enter " + table), at("shot exit " + table));
+  EXPECT_LT(at(table + " exit shot"), 4);
+  EXPECT_LT(at("shot exit " + table), 4);
+  EXPECT_EQ(world.contactCount(), 0u);
+  Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerContactsTest, RotatedBoxReportsTheBoundsOfTheRotatedBox) {
+  GameObject* turned = Box("turned", {0, 0, 0}, true, glm::vec3(2, 1, 0.2f));  // a thin plank along x
+  Box("probe", {0, 0, 0.8f}, true, glm::vec3(0.2f));
+  Step();
+  EXPECT_TRUE(Take().empty());
+  turned->transform().SetEulerAngles({0, 90, 0});  // now the plank runs along z
+  Step();
+  EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(TriggerContactsTest, ScaleOfParentsCounts) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalScale(glm::vec3(4));
+  Box("child", {0, 0, 0}, true, glm::vec3(1), &parent->transform());
+  Box("probe", {0, 0, 1.8f}, true, glm::vec3(0.2f));  // inside 4 x 4 x 4, outside 1 x 1 x 1
+  Step();
+  EXPECT_EQ(Take().size(), 2u);
+}
+
+TEST_F(TriggerContactsTest, SceneUnloadEndsItsContactsQuietlyButTellsKeptObjects) {
+  engine.RegisterScene(1, "road", [this](Scene&) {
+    Box("table", {0, 0, 0});
+    Box("gate", {0, 0, 0.3f});
+  });
+  engine.RegisterScene(2, "empty", [](Scene&) {});
+  engine.LoadSceneImmediate(1);
+  GameObject* kept = Box("plane", {0, 0, -0.3f});
+  engine.DontDestroyOnLoad(*kept);
+  world.IgnoreLayerCollision(4, 5);
+  Step();
+  EXPECT_EQ(Take().size(), 6u);
+
+  engine.LoadScene(2);
+  engine.Step(0.0f);  // no physics step; the scene changes at the end of the frame
+  EXPECT_EQ(Take(), (Lines{"plane exit table", "plane exit gate"}));
+  EXPECT_EQ(world.contactCount(), 0u);
+  EXPECT_FALSE(world.GetIgnoreLayerCollision(4, 5)) << "the next scene starts from the default matrix";
+  Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST(PhysicsWorldSetup, TakesInCollidersEnabledBeforeItAndCopiesOfTemplates) {
+  std::vector<std::string> journal;
+  Engine engine;
+  GameObject* early = GameObject::Create("early");
+  early->AddComponent<BoxCollider>().isTrigger = true;
+  early->AddComponent<TriggerLog>(&journal);
+  GameObject& shot = engine.CreateTemplate("shot");
+  shot.AddComponent<BoxCollider>().size = glm::vec3(0.3f);
+  shot.AddComponent<TriggerLog>(&journal);
+
+  PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
+  EXPECT_EQ(world.colliderCount(), 1u) << "the template itself takes no part";
+  Object::Instantiate(shot, glm::vec3(0, 0, 0.4f), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(world.colliderCount(), 2u);
+  engine.Step(0.02f);
+  std::sort(journal.begin(), journal.end());
+  EXPECT_EQ(journal, (std::vector<std::string>{"early enter shot", "shot enter early"}));
+}
