@@ -40,7 +40,7 @@ class ObjectBase {
   void SetName(std::string name) { name_ = std::move(name); }
   // Unique for the life of the process; never reused.
   uint64_t GetInstanceID() const { return id_; }
-  const std::shared_ptr<ObjectState>& state() const { return state_; }
+  const std::shared_ptr<ObjectState>& objectState() const { return state_; }
   // True once Destroy was requested (the object still exists until the end of the frame).
   bool destroyRequested() const { return destroyRequested_; }
 
@@ -63,7 +63,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* object) : state_(object ? object->state() : nullptr) {}
+  Handle(T* object) : state_(object ? static_cast<const detail::ObjectBase*>(object)->objectState() : nullptr) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : state_(other.rawState()) {}
 
