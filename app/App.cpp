@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/SaveInspector.h"
 #include "app/ValidateDataCommand.h"
 #include "core/ZelkConfig.h"
 #include "platform/device/Device.h"
@@ -67,6 +68,18 @@ int RunApp(int argc, char** argv) {
 
   std::string dataDir, error;
   if (!ResolveDataDir(o, dataDir, error)) return Fail(error);
+  if (o.saveCommand) return RunSaveInspector(o.saveArgs, dataDir);
+
+  // Bad designer data is refused here, with its lines, rather than failing somewhere in a run.
+  {
+    Brinehold::Skyvolt::DataValidator validator;
+    auto report = validator.ValidateResources(resources);
+    if (!report.problems.empty()) {
+      for (const std::string& line : report.problems) std::fprintf(stderr, "%s\n", line.c_str());
+      return Fail(fmt::format("the designer data in '{}' has {} problem(s); the game will not start", resources,
+                              report.problems.size()));
+    }
+  }
 
   Zelk::ZelkConfig::CheatEnable = o.cheats;
   Zelk::ZelkConfig::LogEnable = o.log;

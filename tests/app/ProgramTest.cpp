@@ -59,6 +59,18 @@ TEST(Program, HelpListsTheFlags) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
+TEST(Program, RefusesToStartOnBrokenDesignerData) {
+  std::filesystem::path res = std::filesystem::path(TempDir()) / "broken-resources";
+  std::filesystem::create_directories(res / "GameData");
+  std::FILE* f = std::fopen((res / "GameData" / "GameData.json").c_str(), "w");
+  std::fputs("{ \"planes\": [ }", f);
+  std::fclose(f);
+  RunResult r = RunProgram("--headless --frames 1 --data-dir " + TempDir() + " --resources " + res.string());
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("GameData.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("will not start"), std::string::npos) << r.output;
+}
+
 TEST(Program, UnusableDataFolderIsAClearError) {
   RunResult r = RunProgram("--headless --frames 1 --data-dir /proc/version/x");
   EXPECT_NE(r.status, 0);
