@@ -1,0 +1,67 @@
+#include "gameplay/SFX.h"
+
+#include "platform/device/Device.h"
+#include "platform/storage/Prefs.h"
+
+namespace Brinehold::Skyvolt {
+
+namespace {
+bool SwitchOn(const char* key) { return platform::Prefs::Store().GetInt(key, 1) == 1; }
+void StoreSwitch(const char* key, bool on) { platform::Prefs::Store().SetInt(key, on ? 1 : 0); }
+}  // namespace
+
+bool SFX::MusicEnable() { return SwitchOn(kMusicKey); }
+bool SFX::SoundEnable() { return SwitchOn(kSoundKey); }
+bool SFX::VibrateEnable() { return SwitchOn(kVibrateKey); }
+void SFX::SetSoundEnable(bool on) { StoreSwitch(kSoundKey, on); }
+void SFX::SetVibrateEnable(bool on) { StoreSwitch(kVibrateKey, on); }
+
+void SFX::SetMusicEnable(bool on) {
+  StoreSwitch(kMusicKey, on);
+  if (on)
+    PlayBgMusic();
+  else
+    PauseBgMusic();
+}
+
+void SFX::OnCreate() { PlayBgMusic(); }
+
+void SFX::PlayBgMusic() {}
+void SFX::PauseBgMusic() {}
+void SFX::PlaySound(const Clip&, float, bool) {}
+void SFX::StopAudio() {}
+
+void SFX::PlaySoundButton() { PlaySound(buttonClickAudio, 1, false); }
+void SFX::PlayUnlockSound() { PlaySound(unlockSound, 1, false); }
+void SFX::PlayButtonFailed() { PlaySound(buttonFailedAudio, 1, false); }
+void SFX::PlayCoinEarned() { PlaySound(currencyEarnedAudio, 1, false); }
+void SFX::PlayCurrencyCounting() { PlaySound(currencyCountingAudio, 1, false); }
+void SFX::PlayWinSound() { PlaySound(winAudio, 1, false); }
+void SFX::PlayLoseSound() { PlaySound(loseAudio, 1, false); }
+void SFX::PlayPickingSound() { PlaySound(pickingAudio, 1, false); }
+void SFX::PlayBulletImpactSound() { PlaySound(bulletImpactAudio, 1, false); }
+void SFX::PlayShootingSound() { PlaySound(shootingAudio, 1, false); }
+void SFX::PlayStarCountingSound() { PlaySound(starCountingAudio, 1, true); }
+void SFX::PlayLeaderboardSound() { PlaySound(leaderboardSpinAudio, 1, true); }
+void SFX::PlayDroneShootingSound() { PlaySound(droneShootingAudio, 1, false); }
+void SFX::PlayBatteryImpactSound() { PlaySound(batteryImpactAudio, 1, false); }
+void SFX::PlayGuardImpactSound() { PlaySound(guardImpactAudio, 1, false); }
+void SFX::PlayPillarImpactSound() { PlaySound(pillarImpactAudio, 1, false); }
+void SFX::PlayGateUpSound() { PlaySound(gateUpAudio, 1, false); }
+void SFX::PlayGateDownSound() { PlaySound(gateDownAudio, 1, false); }
+void SFX::PlayModelUpgradeSound() { PlaySound(upgradeAudio, 1, false); }
+void SFX::PlayModelDowngradeSound() { PlaySound(downgradeAudio, 1, false); }
+void SFX::PlayObstacleImpactSound() { PlaySound(obstacleImpactAudio, 1, false); }
+
+void SFX::Vibrate(bool heavy) {
+  if (!VibrateEnable()) return;
+  // The desktop build has no heavy-impact haptic of its own: both kinds go to the device motor.
+  platform::Device::Vibrate(heavy ? 60 : 40);
+}
+
+void SFX::VibrateSelection() {
+  if (!VibrateEnable()) return;
+  platform::Device::Vibrate(10);
+}
+
+}  // namespace Brinehold::Skyvolt

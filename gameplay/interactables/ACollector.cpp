@@ -1,0 +1,28 @@
+#include "gameplay/interactables/ACollector.h"
+
+#include "gameplay/LevelStats.h"
+#include "gameplay/interactables/ICollectable.h"
+#include "persistence/UserData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace Brinehold::Skyvolt {
+
+void ACollector::CollectCash(uint64_t value) {
+  Zelk::UserData::SetCash(Zelk::UserData::CurrentCash() + value, true);
+  if (LevelStats* stats = LevelStats::Instance()) stats->EndGameInfo.CashCollected += value;
+}
+
+void ACollector::OnTriggerEnter(platform::Collider& other) { InteractWith(&other); }
+
+void ACollector::InteractWith(platform::Collider* other) {
+  if (!other) return;
+  auto* interactable = other->gameObject().GetComponent<IInteractable>();
+  if (!interactable) return;
+  interactable->OnInteract(this);
+  // The same component, looked up again: OnInteract may have destroyed nothing yet (destroys wait
+  // for the end of the frame), so the pointer is still good.
+  if (auto* collectable = dynamic_cast<ICollectable*>(interactable)) collectable->OnCollected(this);
+}
+
+}  // namespace Brinehold::Skyvolt

@@ -1,0 +1,61 @@
+#include "gameplay/interactables/ADefender.h"
+
+#include <cmath>
+#include <string>
+
+#include "gameplay/SFX.h"
+#include "gameplay/interactables/Cash.h"
+#include "platform/engine/Engine.h"
+
+namespace Brinehold::Skyvolt {
+
+void ADefender::Start() {
+  originScale = transform().localScale();
+  UpdateVisual();
+}
+
+void ADefender::UpdateVisual() {
+  if (healthText) healthText->text = std::to_string(static_cast<long long>(std::trunc(health)));
+}
+
+void ADefender::SetHealth(float h) {
+  health = h;
+  UpdateVisual();
+}
+
+void ADefender::SetCashBonus(uint64_t value) { cashBonus = value; }
+
+void ADefender::TakeHit(float dmg) {
+  if (SFX* sfx = SFX::Instance()) {
+    sfx->PlayBulletImpactSound();
+    sfx->Vibrate(false);
+  }
+  health -= dmg;
+  if (health <= 0 && !Dead) {
+    health = 0;
+    Dead = true;
+    OnDead();
+    DropCash();
+  }
+  UpdateVisual();
+  PunchTakeHit();
+}
+
+void ADefender::PunchTakeHit() { transform().SetLocalScale(originScale); }
+
+void ADefender::DropCash() {
+  if (cashBonus == 0 || !cashModel) return;
+  const glm::vec3 spot = transform().position();
+  platform::GameObject* copy =
+      platform::Object::Instantiate(*cashModel, spot + glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), nullptr);
+  if (!copy) return;
+  if (Cash* cash = copy->GetComponent<Cash>()) cash->SetValue(cashBonus);
+  copy->transform().SetPosition(spot);
+}
+
+void ADefender::RemapReferences(const platform::CloneMap& map) {
+  AInteractable::RemapReferences(map);
+  healthText = map.Remap(healthText);
+}
+
+}  // namespace Brinehold::Skyvolt

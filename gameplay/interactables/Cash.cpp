@@ -1,0 +1,27 @@
+#include "gameplay/interactables/Cash.h"
+
+#include "gameplay/interactables/ICollector.h"
+
+namespace Brinehold::Skyvolt {
+
+void Cash::OnCollected(ICollector* collector) {
+  // A second contact on the same step (plane and drone group) must not pay twice.
+  if (!IsInteractEnable()) return;
+  collector->CollectCash(value);
+  DisableInteract();
+  RunAnim();
+}
+
+void Cash::RunAnim() {
+  if (cashObj) cashObj->SetActive(false);
+  if (blastEff) blastEff->SetActive(true);
+  InvokeRemoveSelf(2.0f);
+}
+
+void Cash::RemapReferences(const platform::CloneMap& map) {
+  ACollectable::RemapReferences(map);
+  cashObj = map.Remap(cashObj);
+  blastEff = map.Remap(blastEff);
+}
+
+}  // namespace Brinehold::Skyvolt

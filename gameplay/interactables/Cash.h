@@ -1,0 +1,28 @@
+// Cash: a cash pickup on the road (placed by a layout or dropped by a defender's death). The plane
+// collects it once by flying through it; it bursts and removes itself 2 s later.
+#pragma once
+
+#include <cstdint>
+
+#include "gameplay/interactables/ACollectable.h"
+#include "platform/engine/GameObject.h"
+
+namespace Brinehold::Skyvolt {
+
+class Cash : public ACollectable {
+ public:
+  uint64_t value = 0;                                 // cash units given; default 0
+  platform::Handle<platform::GameObject> cashObj;     // the visible note; hidden when collected
+  platform::Handle<platform::GameObject> blastEff;    // burst shown when collected
+  int totalClame = 0;                                 // not read
+
+  void SetValue(uint64_t v) { value = v; }
+  // CollectCash(value), interaction off, then the burst and "RemoveSelf" after 2 s.
+  void OnCollected(ICollector* collector) override;
+  void RunAnim();
+
+ protected:
+  void RemapReferences(const platform::CloneMap& map) override;
+};
+
+}  // namespace Brinehold::Skyvolt
