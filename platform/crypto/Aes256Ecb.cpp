@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
 #include <new>
 
 namespace platform {
@@ -21,14 +20,32 @@ const EVP_CIPHER* Cipher() {
 
 }  // namespace
 
+// One context per direction, keyed once. Each call re-initialises its context with no cipher and no
+// key, which keeps the expanded key and clears what the previous call left (a partial block, a
+// failed padding check).
+struct Aes256Ecb::Contexts {
+  Ctx encrypt{EVP_CIPHER_CTX_new()};
+  Ctx decrypt{EVP_CIPHER_CTX_new()};
+};
+
+Aes256Ecb::Aes256Ecb(const Key& key) : contexts_(std::make_unique<Contexts>()) {
+  // With a fixed 32-byte key these calls only fail when memory runs out.
+  if (!Cipher() || !contexts_->encrypt || !contexts_->decrypt ||
+      EVP_EncryptInit_ex2(contexts_->encrypt.get(), Cipher(), key.data(), nullptr, nullptr) != 1 ||
+      EVP_DecryptInit_ex2(contexts_->decrypt.get(), Cipher(), key.data(), nullptr, nullptr) != 1)
+    throw std::bad_alloc();
+}
+
+Aes256Ecb::~Aes256Ecb() = default;
+
 std::vector<uint8_t> Aes256Ecb::Encrypt(const uint8_t* data, size_t size) const {
   std::vector<uint8_t> out(16 * (size / 16 + 1));
-  Ctx ctx(EVP_CIPHER_CTX_new());
+  std::lock_guard lock(mutex_);
+  EVP_CIPHER_CTX* ctx = contexts_->encrypt.get();
   int written = 0, last = 0;
-  // With a fixed key and in-range sizes these calls only fail when memory runs out.
-  if (!ctx || EVP_EncryptInit_ex2(ctx.get(), Cipher(), key_.data(), nullptr, nullptr) != 1 ||
-      EVP_EncryptUpdate(ctx.get(), out.data(), &written, data, static_cast<int>(size)) != 1 ||
-      EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+  if (EVP_EncryptInit_ex2(ctx, nullptr, nullptr, nullptr, nullptr) != 1 ||
+      EVP_EncryptUpdate(ctx, out.data(), &written, data, static_cast<int>(size)) != 1 ||
+      EVP_EncryptFinal_ex(ctx, out.data() + written, &last) != 1)
     throw std::bad_alloc();
   out.resize(static_cast<size_t>(written + last));
   return out;
@@ -37,12 +54,12 @@ std::vector<uint8_t> Aes256Ecb::Encrypt(const uint8_t* data, size_t size) const 
 std::optional<std::vector<uint8_t>> Aes256Ecb::Decrypt(const uint8_t* data, size_t size) const {
   if (size == 0 || size % 16 != 0) return std::nullopt;
   std::vector<uint8_t> out(size + 16);
-  Ctx ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_DecryptInit_ex2(ctx.get(), Cipher(), key_.data(), nullptr, nullptr) != 1)
-    throw std::bad_alloc();
+  std::lock_guard lock(mutex_);
+  EVP_CIPHER_CTX* ctx = contexts_->decrypt.get();
   int written = 0, last = 0;
-  if (EVP_DecryptUpdate(ctx.get(), out.data(), &written, data, static_cast<int>(size)) != 1) return std::nullopt;
-  if (EVP_DecryptFinal_ex(ctx.get(), out.data() + written, &last) != 1) return std::nullopt;
+  if (EVP_DecryptInit_ex2(ctx, nullptr, nullptr, nullptr, nullptr) != 1) throw std::bad_alloc();
+  if (EVP_DecryptUpdate(ctx, out.data(), &written, data, static_cast<int>(size)) != 1) return std::nullopt;
+  if (EVP_DecryptFinal_ex(ctx, out.data() + written, &last) != 1) return std::nullopt;
   out.resize(static_cast<size_t>(written + last));
   return out;
 }

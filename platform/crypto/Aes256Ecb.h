@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +18,12 @@ class Aes256Ecb {
  public:
   using Key = std::array<uint8_t, 32>;
 
-  explicit Aes256Ecb(const Key& key) : key_(key) {}
+  explicit Aes256Ecb(const Key& key);
+  ~Aes256Ecb();
+  Aes256Ecb(const Aes256Ecb&) = delete;
+  Aes256Ecb& operator=(const Aes256Ecb&) = delete;
 
-  // Always 16 x (floor(size / 16) + 1) bytes: the padding adds 1 to 16 bytes.
+  // Safe from any thread (calls on one object take turns). Always 16 x (floor(size / 16) + 1) bytes: the padding adds 1 to 16 bytes.
   std::vector<uint8_t> Encrypt(const uint8_t* data, size_t size) const;
   std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& plain) const { return Encrypt(plain.data(), plain.size()); }
   // The plain bytes, or nullopt when the input is not a whole number of blocks or its padding is
@@ -29,7 +34,10 @@ class Aes256Ecb {
   }
 
  private:
-  Key key_;
+  struct Contexts;
+  // The key schedule is expanded once per direction and reused for every call.
+  std::unique_ptr<Contexts> contexts_;
+  mutable std::mutex mutex_;
 };
 
 }  // namespace platform

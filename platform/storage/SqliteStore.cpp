@@ -66,8 +66,12 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& result, std::string& 
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options options) {
+  sqlite3* db = nullptr;
   auto fail = [&](std::string_view reason) {
-    Log::Error("[Storage] cannot open save file " + path + ": " + std::string(reason));
+    std::string why(reason);
+    if (db && (sqlite3_errcode(db) == SQLITE_BUSY || sqlite3_errcode(db) == SQLITE_LOCKED))
+      why = "the file is in use by another process (is the game running?)";
+    Log::Error("[Storage] cannot open save file " + path + ": " + why);
     return nullptr;
   };
 
@@ -77,18 +81,19 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options 
     std::filesystem::create_directories(parent, ec);
   if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
 
-  sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
+    db = nullptr;
     return fail(reason);
   }
   // From here the store owns the handle, so every early return closes it.
   std::unique_ptr<SqliteStore> store(new SqliteStore(db, path));
-  sqlite3_busy_timeout(db, 2000);  // the save inspector and the game may share the file
+  sqlite3_busy_timeout(db, 500);  // a shared file may be briefly locked by the other process
 
   std::string error, mode, check;
+  if (!options.shared && !Exec(db, "PRAGMA locking_mode=EXCLUSIVE", error)) return fail(error);
   // The first statement reads the file's header: a file that is not a database fails here.
   if (!PragmaText(db, "PRAGMA journal_mode=WAL", mode, error)) return fail(error);
   if (mode != "wal") return fail("the write-ahead log cannot be turned on (journal mode " + mode + ")");

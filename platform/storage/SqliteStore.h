@@ -4,8 +4,8 @@
 // Guarantees: every write is its own committed transaction in a write-ahead log before the call
 // returns, so a crash or a killed process loses no write that returned. With `syncEveryWrite` off
 // (the default) a power cut may lose the last writes but never corrupts the file; on, each write also
-// waits for the disk. Nothing is cached: every read asks the file, so another process (the save
-// inspector) may change values between reads.
+// waits for the disk. Nothing is cached: every read asks the file. Unless opened `shared`, the store
+// keeps the file to itself while open: another process trying to open it is told the file is in use.
 //
 // Missing parent folders of the file are created. Does not: repair or delete a damaged file, or batch
 // writes. Main thread only.
@@ -25,6 +25,9 @@ class SqliteStore : public KeyValueStore {
  public:
   struct Options {
     bool syncEveryWrite = false;  // fsync on every commit (power-cut safe, slower); default off
+    // Let other processes open the file while this store has it open. Default off: the store holds
+    // the file's lock, which halves the cost of a read (no file lock per read).
+    bool shared = false;
   };
 
   // Opens or creates the file. A file that cannot be opened, is not a store, or is damaged gives one

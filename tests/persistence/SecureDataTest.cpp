@@ -110,6 +110,7 @@ TEST_F(SecureDataTest, DefectiveEntriesThrowAndAreLeftAlone) {
       {"bad padding", "1AAAAAAAAAAAAAAAAAAAAAA=="},
       {"inner text not Base64", "1" + Encryption::EncryptString("###")},
       {"too short for the type", "1" + Encryption::EncryptString("AAA=")},  // 2 bytes for a 4-byte int
+      {"deciphers to bytes that are not text", "1" + Encryption::EncryptString("\xff\xfe")},
   };
   for (const Case& c : cases) {
     store->SetString(name, c.stored);

@@ -110,6 +110,36 @@ TEST(SqliteStore, CorruptOrUnusableFileFailsWithOneLineAndIsKept) {
   EXPECT_EQ(log.errors().size(), 1u);
 }
 
+TEST(SqliteStore, FileInUseByAnotherStoreIsReported) {
+  TempDir dir;
+  const std::string path = dir.File("save.db");
+  auto game = SqliteStore::Open(path);
+  ASSERT_NE(game, nullptr);
+  game->SetInt("level", 3);
+  {
+    ScopedLogCapture log;
+    EXPECT_EQ(SqliteStore::Open(path), nullptr);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("in use by another process"), std::string::npos) << log.errors()[0];
+  }
+  EXPECT_EQ(game->GetInt("level"), 3);  // the holder is not disturbed
+  game.reset();
+  auto next = SqliteStore::Open(path);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GetInt("level"), 3);
+  next.reset();
+
+  // Opened shared, two stores see each other's writes at once (nothing is cached).
+  auto a = SqliteStore::Open(path, {.shared = true});
+  auto b = SqliteStore::Open(path, {.shared = true});
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  a->SetInt("level", 4);
+  EXPECT_EQ(b->GetInt("level"), 4);
+  b->DeleteKey("level");
+  EXPECT_FALSE(a->HasKey("level"));
+}
+
 TEST(SqliteStore, DamagedPageIsReportedAtOpen) {
   TempDir dir;
   const std::string path = dir.File("save.db");
