@@ -56,8 +56,8 @@ class EventObserver {
     if (EnableDebugLog)
       Logs::Log("[EventDispatcher] Dispatch total_events=" + std::to_string(table->Count()) +
                 ", key=" + KeyName(key) + ", action=[" + std::string(payloadText) + "])");
-    std::shared_ptr<const ListenerTable::Entries> snapshot = table->Snapshot();
-    for (const ListenerTable::Entry& entry : *snapshot)
+    ListenerTable::Snapshot snapshot = table->Take();
+    for (const ListenerTable::Entry& entry : snapshot.entries())
       if (entry.callback) entry.callback(value);
   }
 

@@ -2,27 +2,34 @@
 
 namespace Zelk {
 
-ListenerTable::ListenerTable() : entries_(std::make_shared<Entries>()) {}
+ListenerTable::~ListenerTable() {
+  // A dispatch still walking these entries frees them when it ends.
+  if (entries_->users > 0) entries_->retired = true;
+  else delete entries_;
+}
 
-ListenerTable::Entries& ListenerTable::Writable() {
-  // A dispatch holds the other reference: give it the old entries and change a copy.
-  if (entries_.use_count() > 1) entries_ = std::make_shared<Entries>(*entries_);
-  return *entries_;
+std::vector<ListenerTable::Entry>& ListenerTable::Writable() {
+  if (entries_->users > 0) {
+    // A dispatch holds these entries: leave them to it and change a copy.
+    Entries* copy = new Entries();
+    copy->list = entries_->list;
+    entries_->retired = true;
+    entries_ = copy;
+  }
+  return entries_->list;
 }
 
 int ListenerTable::Find(const ListenerId& id) const {
-  const Entries& e = *entries_;
+  const std::vector<Entry>& e = entries_->list;
   for (std::size_t i = 0; i < e.size(); ++i)
     if (e[i].callback && e[i].callback.id() == id) return static_cast<int>(i);
   return -1;
 }
 
-bool ListenerTable::Contains(const ListenerId& id) const { return Find(id) >= 0; }
-
 void ListenerTable::Add(const EventCallback& callback) {
   if (!callback) return;
   int at = Find(callback.id());
-  Entries& e = Writable();
+  std::vector<Entry>& e = Writable();
   if (at >= 0) {
     e[static_cast<std::size_t>(at)].callback = callback;
     return;
@@ -39,7 +46,7 @@ void ListenerTable::Add(const EventCallback& callback) {
 bool ListenerTable::Remove(const ListenerId& id) {
   int at = Find(id);
   if (at < 0) return false;
-  Entries& e = Writable();
+  std::vector<Entry>& e = Writable();
   e[static_cast<std::size_t>(at)].callback = EventCallback();
   freed_.push_back(static_cast<uint32_t>(at));
   --count_;

@@ -4,14 +4,14 @@
 // most recently removed entry (freed places are reused last-freed first). Replacing a registration
 // keeps its place.
 //
-// Snapshots: Snapshot() shares the current entries without copying them. Changing the table while a
+// Snapshots: a Snapshot shares the current entries without copying them. Changing the table while a
 // snapshot is alive (a listener that adds or removes during a dispatch) copies the entries first, so
 // the dispatch in progress still calls exactly the callbacks it started with, and a callback that
-// removes itself is not destroyed while it runs.
+// removes itself (or its whole table) is not destroyed while it runs. Sharing is counted without
+// atomics: main thread only, like the dispatcher.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/EventCallback.h"
@@ -23,25 +23,46 @@ class ListenerTable {
   struct Entry {
     EventCallback callback;  // empty for a freed place
   };
-  using Entries = std::vector<Entry>;
+  struct Entries {
+    std::vector<Entry> list;
+    int users = 0;         // live snapshots
+    bool retired = false;  // replaced by a copy (or its table is gone): the last snapshot frees it
+  };
 
-  ListenerTable();
+  class Snapshot {
+   public:
+    explicit Snapshot(Entries* e) : e_(e) { ++e_->users; }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+      if (--e_->users == 0 && e_->retired) delete e_;
+    }
+    const std::vector<Entry>& entries() const { return e_->list; }
+
+   private:
+    Entries* e_;
+  };
+
+  ListenerTable() : entries_(new Entries()) {}
+  ~ListenerTable();
+  ListenerTable(const ListenerTable&) = delete;
+  ListenerTable& operator=(const ListenerTable&) = delete;
 
   // Stores `callback` under its identity, replacing an entry with the same identity.
   void Add(const EventCallback& callback);
   // Removes the entry with this identity; false when there is none.
   bool Remove(const ListenerId& id);
-  bool Contains(const ListenerId& id) const;
+  bool Contains(const ListenerId& id) const { return Find(id) >= 0; }
   // Live entries.
   std::size_t Count() const { return count_; }
-  // The current entries (freed places are empty callbacks), shared until the next change.
-  std::shared_ptr<const Entries> Snapshot() const { return entries_; }
+  // The current entries (freed places are empty callbacks), unchanged for the snapshot's life.
+  Snapshot Take() const { return Snapshot(entries_); }
 
  private:
-  Entries& Writable();
+  std::vector<Entry>& Writable();
   int Find(const ListenerId& id) const;
 
-  std::shared_ptr<Entries> entries_;
+  Entries* entries_;
   std::vector<uint32_t> freed_;  // places of removed entries; the last one is reused first
   std::size_t count_ = 0;
 };

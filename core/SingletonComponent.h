@@ -34,7 +34,10 @@ class SingletonComponent : public platform::Component {
     SyncWorld();
     if (_instance || _destroying) return _instance.get();
     if (!platform::Engine::HasCurrent()) {
-      Logs::LogError("[" + std::string(TypeKey::Name<T>()) + "] No engine is running");
+      std::string message = "[";
+      message += TypeKey::Name<T>();
+      message += "] No engine is running";
+      Logs::LogError(message);
       return nullptr;
     }
     T* found = platform::Engine::Current().FindObjectOfType<T>();

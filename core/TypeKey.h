@@ -31,7 +31,7 @@ class TypeKey {
   // The name without its namespaces and enclosing classes (only outside template brackets).
   template <class T>
   static constexpr std::string_view Name() {
-    return SimpleName(FullName<T>());
+    return kName<T>;
   }
 
   template <class T>
@@ -58,6 +58,10 @@ class TypeKey {
   }
 
  private:
+  // Worked out by the compiler, once per type: reading a name costs nothing at run time.
+  template <class T>
+  static constexpr std::string_view kName = SimpleName(FullName<T>());
+
   static uint32_t Register(std::string_view name);
 };
 
