@@ -84,6 +84,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
   float linePx = (ascent - descent) * scale;
   float unit = 1.0f / linePx;   // pixels -> layout units
   font->ascent_ = ascent * scale * unit;
+  font->lineHeightEm_ = (ascent - descent) * stbtt_ScaleForMappingEmToPixels(&info, 1.0f);
 
   font->glyphs_.resize(kCount);
   for (int i = 0; i < kCount; ++i) {

@@ -51,6 +51,8 @@ class Font {
   const std::shared_ptr<Texture>& atlas() const { return atlas_; }
   // Lays out `utf8`; lines split at '\n' and each aligned within the widest line.
   void Layout(std::string_view utf8, TextAlignment alignment, TextLayout& out) const;
+  // Height of a line in em (the font size): about 1.16 for DejaVu Sans.
+  float lineHeightEm() const { return lineHeightEm_; }
   // Width of the widest line, layout units.
   float MeasureWidth(std::string_view utf8) const;
 
@@ -66,6 +68,7 @@ class Font {
   std::shared_ptr<Texture> atlas_;
   std::vector<Glyph> glyphs_;         // codes 32..255
   float ascent_ = 0.8f;               // layout units from the line's top to the baseline
+  float lineHeightEm_ = 1.16f;
 };
 
 }  // namespace platform

@@ -1,0 +1,25 @@
+// GridLayoutGroup: children in cells of cellSize, row by row from the top-left, `spacing` apart.
+// The number of columns is fixed (FixedColumnCount), follows from a fixed number of rows
+// (FixedRowCount), or is as many as fit the width (Flexible). The block of cells sits by
+// childAlignment.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/LayoutGroup.h"
+
+namespace platform {
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  glm::vec2 cellSize{100, 100};      // canvas units
+  glm::vec2 spacing{0, 0};
+  Constraint constraint = Constraint::Flexible;
+  int constraintCount = 2;
+
+  void Arrange() override;
+  int ColumnCount(int childCount) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// LayoutElement: how a widget takes part in its parent's layout group: left out entirely, or
+// with a preferred size (< 0: its current size).
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+
+class LayoutElement : public Component {
+ public:
+  bool ignoreLayout = false;
+  float preferredWidth = -1;    // canvas units
+  float preferredHeight = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// LayoutGroup: places the active children of its object (those with a RectTransform and not
+// ignoring layout) inside its rectangle less the padding, in child order. The UI runs it every
+// layout pass, before the children are placed, so it overrides their anchors, position and size
+// (anchors and pivot-independent placement at the parent's top-left).
+// With fitContentWidth / fitContentHeight the group first sizes its own rectangle to its content
+// (scroll view contents).
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Font.h"
+
+namespace platform {
+
+class RectTransform;
+
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;   // canvas units
+};
+
+class LayoutGroup : public Component {
+ public:
+  Padding padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  bool fitContentWidth = false;
+  bool fitContentHeight = false;
+
+  // Places the children now.
+  virtual void Arrange() = 0;
+
+ protected:
+  std::vector<RectTransform*> LayoutChildren() const;
+  static glm::vec2 PreferredSize(const RectTransform& child);
+  // x from the parent's left edge, yTop down from its top edge; canvas units.
+  static void Place(RectTransform& child, float x, float yTop, float width, float height);
+  RectTransform* OwnRect() const;
+};
+
+}  // namespace platform

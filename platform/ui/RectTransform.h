@@ -1,0 +1,64 @@
+// RectTransform: a widget's rectangle, placed in its parent's rectangle. Units are canvas units
+// (the 1080 x 1920 reference; the canvas scales them to pixels).
+//   anchorMin / anchorMax: corners of the anchor box as fractions of the parent (0,0 bottom-left)
+//   pivot: the point of the rectangle (fractions of its size) that the position places
+//   anchoredPosition: the pivot's offset from the anchor box's pivot point
+//   sizeDelta: size minus the anchor box's size (the size itself when the anchors meet)
+//   offsetMin / offsetMax: the lower-left / upper-right corner's offset from the anchor box's
+// The object's transform adds its local position (x, y) to the position and scales the rectangle
+// and its children about the pivot (so moving and scaling tweens work on widgets).
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 anchoredPosition{0, 0};
+  glm::vec2 sizeDelta{100, 100};
+
+  glm::vec2 offsetMin() const;
+  glm::vec2 offsetMax() const;
+  void SetOffsetMin(glm::vec2 v);
+  void SetOffsetMax(glm::vec2 v);
+  // Fills the parent: anchors 0..1, offsets 0.
+  void Stretch();
+  // Anchors and pivot at one point of the parent (fractions), keeping the size.
+  void SetAnchor(glm::vec2 point);
+  void SetSize(glm::vec2 size);   // size with the current anchors
+
+  // The rectangle in its own space: origin at the pivot, canvas units.
+  Rect rect() const;
+  glm::vec2 size() const {
+    Rect r = rect();
+    return {r.width, r.height};
+  }
+
+  // Where it lands on the screen: pixel = origin + scale * local point.
+  struct Placement {
+    glm::vec2 origin{0};
+    glm::vec2 scale{1};
+    Rect local;
+    glm::vec2 ToScreen(glm::vec2 p) const { return origin + scale * p; }
+    Rect screenRect() const;
+  };
+  Placement placement() const;
+  // Pixels, bottom-left origin (input's convention).
+  Rect screenRect() const { return placement().screenRect(); }
+  glm::vec2 screenCenter() const;
+  bool ContainsScreenPoint(glm::vec2 pixel) const;
+
+  RectTransform* parentRect() const;
+  Canvas* rootCanvas() const;
+};
+
+}  // namespace platform

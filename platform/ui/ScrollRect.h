@@ -1,0 +1,41 @@
+// ScrollRect: a scroll view. Its own rectangle is the viewport (it clips what lies below it, for
+// drawing and for touches); dragging moves `content` within it, kept so that the content never
+// leaves a gap at either end (content smaller than the viewport stays at its start).
+// normalizedPosition: 0..1 per axis (x 0 = left edge shown, y 1 = top shown).
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace platform {
+
+class GameObject;
+class RectTransform;
+
+class ScrollRect : public Component, public PointerHandler {
+ public:
+  Handle<GameObject> content;
+  bool horizontal = false;
+  bool vertical = true;
+
+  bool HandlesPress() const override { return false; }
+  bool HandlesDrag() const override { return true; }
+  void OnBeginDrag(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+  void OnEndDrag(const PointerEventData& e) override { dragging_ = false; }
+
+  bool isDragging() const { return dragging_; }
+  glm::vec2 normalizedPosition() const;
+  void SetNormalizedPosition(glm::vec2 position);
+  // Keeps the content within bounds (the UI calls it each layout pass).
+  void Clamp();
+
+ private:
+  RectTransform* ContentRect() const;
+  bool dragging_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Text: a line or lines of text inside its rectangle, placed by `alignment` (a corner, an edge's
+// middle or the centre). fontSize is the em size in canvas units. Text that does not fit spills
+// over the rectangle (no wrapping). An outline draws the glyphs outlineWidth canvas units around
+// in outlineColor underneath.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Font.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 40;                          // canvas units (em)
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool outline = false;
+  Color outlineColor = Color(0, 0, 0, 0.8f);
+  float outlineWidth = 3;                       // canvas units
+  std::shared_ptr<Font> font;                   // none: the default font
+
+  // Size the text takes, canvas units (for layouts).
+  glm::vec2 preferredSize() const;
+  void Populate(UiDrawContext& context, const RectTransform::Placement& placement) override;
+
+ private:
+  TextLayout layout_;
+  std::string laidOut_;
+  TextAnchor laidOutAlignment_ = TextAnchor::MiddleCenter;
+  const Font* laidOutFont_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiDrawContext.h"
+
+namespace platform {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+bool Inside(const Rect& r, glm::vec2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
+
+// Every enabled pointer handler of `object` that handles presses (or drags).
+std::vector<PointerHandler*> Handlers(GameObject* object, bool drag) {
+  std::vector<PointerHandler*> out;
+  if (!object || !object->activeInHierarchy()) return out;
+  for (const auto& c : object->components()) {
+    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    if (h && c->enabled() && (drag ? h->HandlesDrag() : h->HandlesPress())) out.push_back(h);
+  }
+  return out;
+}
+
+// From the touched object up through its parents: the first with a handler of that kind.
+GameObject* FindHandlerObject(GameObject* hit, bool drag) {
+  for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    if (!Handlers(o, drag).empty()) return o;
+    if (auto* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+  }
+  return nullptr;
+}
+
+template <class Fn>
+void Send(GameObject* object, bool drag, Fn&& fn) {
+  for (PointerHandler* h : Handlers(object, drag)) {
+    auto* component = dynamic_cast<Component*>(h);
+    Engine::SafeCall("pointer event", component, [&] { fn(*h); });
+  }
+}
+}  // namespace
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
+  if (!object.activeInHierarchy()) return;
+  auto* rect = object.GetComponent<RectTransform>();
+  if (rect) {
+    if (auto* s = object.GetComponent<SafeArea>(); s && s->enabled()) s->Apply();
+    if (auto* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
+      state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    if (auto* layout = object.GetComponent<LayoutGroup>(); layout && layout->enabled()) layout->Arrange();
+    if (auto* slider = object.GetComponent<Slider>()) slider->UpdateVisuals();
+    if (auto* selectable = object.GetComponent<Selectable>()) selectable->UpdateTint();
+    RectTransform::Placement placement = rect->placement();
+    for (const auto& c : object.components()) {
+      auto* graphic = dynamic_cast<Graphic*>(c.get());
+      if (!graphic || !graphic->enabled()) continue;
+      if (draw) {
+        draw->clip = state.clip;
+        draw->clipRect = state.clipRect;
+        draw->alpha = state.alpha;
+        draw->objectId = object.GetInstanceID();
+        graphic->Populate(*draw, placement);
+      }
+      if (graphic->raycastTarget && state.blocksRaycasts)
+        hits_.push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect});
+    }
+    auto* scroll = object.GetComponent<ScrollRect>();
+    if (scroll || object.GetComponent<RectMask>()) {
+      Rect own = placement.screenRect();
+      state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
+      state.clip = true;
+    }
+  }
+  const Transform& t = object.transform();
+  for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
+  if (rect)
+    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && !scroll->isDragging()) scroll->Clamp();
+}
+
+void UISystem::Pass(UiDrawContext* draw) {
+  hits_.clear();
+  for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+}
+
+void UISystem::Layout() { Pass(nullptr); }
+
+void UISystem::AppendOverlay(FrameData& frame) {
+  RenderPass pass;
+  pass.projection = glm::ortho(0.0f, float(std::max(Screen::width(), 1)), 0.0f, float(std::max(Screen::height(), 1)), -1.0f, 1.0f);
+  pass.clearDepth = true;
+  UiDrawContext context(frame, pass);
+  Pass(&context);
+  if (!pass.items.empty()) frame.passes.push_back(std::move(pass));
+}
+
+GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    GameObject* o = it->object.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    if (!Inside(it->rect, p)) continue;
+    if (it->clip && !Inside(it->clipRect, p)) continue;
+    return o;
+  }
+  return nullptr;
+}
+
+void UISystem::BeginFrame() {
+  Layout();
+  if (InputSystem* input = Engine::Current().GetSystem<InputSystem>()) HandleTouches(*input);
+}
+
+void UISystem::HandleTouches(const InputSystem& input) {
+  for (const Touch& t : input.touches()) {
+    PointerEventData e;
+    e.fingerId = t.fingerId;
+    e.position = t.position;
+    switch (t.phase) {
+      case TouchPhase::Began: {
+        Pointer p;
+        GameObject* hit = RaycastTopmost(t.position);
+        p.press = FindHandlerObject(hit, false);
+        p.drag = FindHandlerObject(hit, true);
+        p.pressPosition = p.lastPosition = t.position;
+        pointers_[t.fingerId] = p;
+        e.pressPosition = t.position;
+        Send(p.press.get(), false, [&](PointerHandler& h) { h.OnPointerDown(e); });
+        break;
+      }
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: {
+        auto it = pointers_.find(t.fingerId);
+        if (it == pointers_.end()) break;
+        Pointer& p = it->second;
+        e.pressPosition = p.pressPosition;
+        e.delta = t.position - p.lastPosition;
+        p.lastPosition = t.position;
+        GameObject* drag = p.drag.get();
+        if (drag && !p.dragging && glm::distance(t.position, p.pressPosition) >= dragThreshold) {
+          p.dragging = true;
+          Send(drag, true, [&](PointerHandler& h) { h.OnBeginDrag(e); });
+          if (GameObject* press = p.press.get(); press && press != drag) {
+            Send(press, false, [&](PointerHandler& h) { h.OnPointerUp(e); });
+            p.press.reset();
+          }
+          if (p.press.get() != drag) p.eligibleForClick = false;
+        }
+        if (p.dragging && drag && e.delta != glm::vec2(0)) Send(drag, true, [&](PointerHandler& h) { h.OnDrag(e); });
+        break;
+      }
+      case TouchPhase::Ended:
+      case TouchPhase::Canceled: {
+        auto it = pointers_.find(t.fingerId);
+        if (it == pointers_.end()) break;
+        Pointer p = it->second;
+        pointers_.erase(it);
+        e.pressPosition = p.pressPosition;
+        e.delta = t.position - p.lastPosition;
+        GameObject* press = p.press.get();
+        Send(press, false, [&](PointerHandler& h) { h.OnPointerUp(e); });
+        if (press && t.phase == TouchPhase::Ended && p.eligibleForClick && !p.dragging &&
+            FindHandlerObject(RaycastTopmost(t.position), false) == press)
+          Send(press, false, [&](PointerHandler& h) { h.OnPointerClick(e); });
+        if (p.dragging) Send(p.drag.get(), true, [&](PointerHandler& h) { h.OnEndDrag(e); });
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// UISystem: lays out and draws every canvas, and routes touches to widgets.
+// Each frame, right after input (add the InputSystem to the engine first): a layout pass (safe
+// areas, layout groups, scroll bounds, slider visuals), then the frame's touches: a touch that
+// begins goes to the topmost widget under it that takes touches (later siblings and higher canvas
+// orders are on top; clipped parts of a scroll view do not catch touches). The UI is drawn as an
+// overlay of the Renderer, over the 3D scene, after another layout pass.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class Canvas;
+class UiDrawContext;
+
+class UISystem : public EngineSystem, public RenderOverlay {
+ public:
+  float matchWidthOrHeight = 0;   // canvases' default scaling (0 = match width, 1 = match height)
+  float dragThreshold = 10;       // pixels a touch moves before it becomes a drag
+
+  void BeginFrame() override;
+  void AppendOverlay(FrameData& frame) override;
+
+  // Runs a layout pass now (tests, or after building a screen).
+  void Layout();
+  // The topmost object under a screen pixel whose graphic takes touches (nullptr when none), as of
+  // the last layout pass.
+  GameObject* RaycastTopmost(glm::vec2 pixel) const;
+  bool IsPointerOverUI(glm::vec2 pixel) const { return RaycastTopmost(pixel) != nullptr; }
+
+ private:
+  struct WalkState {
+    bool clip = false;
+    Rect clipRect;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+  };
+  struct Hit {
+    Handle<GameObject> object;
+    Rect rect;
+    bool clip;
+    Rect clipRect;
+  };
+  struct Pointer {
+    Handle<GameObject> press, drag;
+    glm::vec2 pressPosition{0}, lastPosition{0};
+    bool dragging = false, eligibleForClick = true;
+  };
+  std::vector<Canvas*> RootCanvases() const;
+  void Walk(GameObject& object, WalkState state, UiDrawContext* draw);
+  void Pass(UiDrawContext* draw);
+  void HandleTouches(const InputSystem& input);
+
+  std::vector<Hit> hits_;
+  std::map<int, Pointer> pointers_;
+};
+
+}  // namespace platform
