@@ -6,6 +6,7 @@
 // replaces, so nothing doubles), Switch(false) removes them. A registration handed over twice (the
 // same payload type and callback identity) keeps one switch.
 // Copies made from a template start with no switches: the template's callbacks belong to the template.
+// Whatever happens, nothing stays registered once the component is gone.
 #pragma once
 
 #include <functional>
@@ -23,11 +24,15 @@ class EventListenerBase : public platform::Component {
  public:
   EventListenerBase() = default;
   EventListenerBase(const EventListenerBase& other) : platform::Component(other) {}
+  // Registrations still on when the component goes (its object was destroyed without ever being
+  // awake, so no OnDisable or OnDestroy ran) are removed here: no callback outlives its object.
+  ~EventListenerBase() override;
 
   // Registers `callback` for T now, and adds its switch.
   template <EventParam T>
   void SetListener(const EventCallback& callback) {
     EventDispatcher::Instance()->AddListener<T>(callback);
+    registered_ = true;
     const EventType key = EventDispatcher::KeyOf<T>();
     for (const Entry& e : listener)
       if (e.key == key && e.id == callback.id()) return;
@@ -50,6 +55,7 @@ class EventListenerBase : public platform::Component {
     std::function<void(bool)> toggle;
   };
   std::vector<Entry> listener;
+  bool registered_ = false;  // the switches were last turned on
 };
 
 }  // namespace Zelk

@@ -113,3 +113,21 @@ TEST_F(ListenerExtensionTest, CopiesOfATemplateRegisterTheirOwnCallbacksOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListenerExtensionTest, ObjectDestroyedWithoutEverWakingLeavesNoCallbackBehind) {
+  GameObject* o = GameObject::Create("Sleeper");
+  o->SetActive(false);
+  Listener& l = o->AddComponent<Listener>();  // never awake: registers from outside instead
+  EventDispatcherExtension::AddListener<OnBell>(&l, &Listener::OnBellRang, false);
+  EventDispatcher::Instance()->Dispatch<OnBell>();
+  EXPECT_EQ(l.bells, 1) << "registered right away";
+
+  platform::Object::Destroy(o);
+  engine.Step(kFrame);
+  EXPECT_EQ(EventDispatcher::Instance()->ListenerCount<OnBell>(), 0u);
+  EventDispatcher::Instance()->Dispatch<OnBell>();  // would reach a freed object (ASan) if it stayed
+}
+
+}  // namespace
