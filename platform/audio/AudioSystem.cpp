@@ -1,0 +1,25 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/engine/Time.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+
+AudioSystem::AudioSystem(bool openDevice) : mixer_(std::make_unique<AudioMixer>()) {
+  if (openDevice) {
+    auto device = std::make_unique<SdlAudioBackend>(*mixer_);
+    if (device->ok()) backend_ = std::move(device);
+    else Log::Error("[Audio] using the null audio back-end: no sound will be heard");
+  }
+  if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
+}
+
+void AudioSystem::Update() {
+  if (!backend_->realtime()) mixer_->Advance(Time::unscaledDeltaTime());
+}
+
+NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }
+
+}  // namespace platform

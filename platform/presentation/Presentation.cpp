@@ -1,0 +1,72 @@
+// Chooses the back-ends: GL and the SDL audio device with a window (falling back to the null ones,
+// with an error line, when GL or the device do not start), the null ones without.
+#include "platform/presentation/Presentation.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/render/Font.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/PictureRegistry.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UISystem.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+Presentation InstallPresentation(Engine& engine, Window* window, const PresentationOptions& options) {
+  Presentation p;
+  p.renderer = engine.GetSystem<Renderer>();
+  p.ui = engine.GetSystem<UISystem>();
+  p.audio = engine.GetSystem<AudioSystem>();
+  Font::SetDefaultPath(options.fontPath);
+
+  if (!p.renderer) {
+    std::unique_ptr<RenderBackend> backend;
+    if (window) {
+      bool present = options.presentEachFrame;
+      auto gl = std::make_unique<GlRenderBackend>(
+          [window](int& w, int& h) {
+            w = window->drawableWidth();
+            h = window->drawableHeight();
+          },
+          [window, present] {
+            if (present) window->Swap();
+          });
+      if (gl->ok()) {
+        Log::Info("[Renderer] OpenGL: " + gl->rendererName());
+        backend = std::move(gl);
+      } else {
+        Log::Error("[Renderer] falling back to the null renderer: nothing will be drawn");
+      }
+    }
+    if (!backend) backend = std::make_unique<NullRenderBackend>();
+    p.renderer = &engine.AddSystem<Renderer>(std::move(backend));
+  }
+  if (!p.ui) {
+    p.ui = &engine.AddSystem<UISystem>();
+    p.ui->matchWidthOrHeight = options.matchWidthOrHeight;
+    p.renderer->AddOverlay(p.ui);
+  }
+  if (!p.audio) {
+    p.audio = &engine.AddSystem<AudioSystem>(window != nullptr && options.audioDevice);
+  }
+  // Start-up work done once: the sounds and the pictures, and the font.
+  SoundSynth::Names();
+  PictureRegistry::Names();
+  if (!Font::Default()) Log::Error("[Presentation] texts will not show: the font " + options.fontPath + " did not load");
+  return p;
+}
+
+bool SaveScreenshot(Engine& engine, const std::string& pngPath) {
+  Renderer* r = engine.GetSystem<Renderer>();
+  if (!r) {
+    Log::Error("[Screenshot] no renderer installed; cannot save " + pngPath);
+    return false;
+  }
+  return r->SaveScreenshot(pngPath);
+}
+
+}  // namespace platform
