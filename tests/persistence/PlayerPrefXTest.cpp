@@ -7,12 +7,12 @@
 
 namespace {
 
-using Zelk::Core::Data::PlayerPrefX;
+namespace data = Zelk::Core::Data;
 using testing_support::ScopedLogCapture;
 
-class PlayerPrefXTest : public testing_support::FreshPrefs {};
+class PlayerPrefX : public testing_support::FreshPrefs {};
 
-TEST_F(PlayerPrefXTest, LongIsTwoIntHalves) {
+TEST_F(PlayerPrefX, LongIsTwoIntHalves) {
   struct Case {
     int64_t value;
     int32_t low, high;
@@ -25,95 +25,95 @@ TEST_F(PlayerPrefXTest, LongIsTwoIntHalves) {
       {0xFFFFFFFF, -1, 0},
   };
   for (const Case& c : cases) {
-    PlayerPrefX::SetLong("k", c.value);
+    data::PlayerPrefX::SetLong("k", c.value);
     EXPECT_EQ(store->GetInt("k_lowBits", 99), c.low) << c.value;
     EXPECT_EQ(store->GetInt("k_highBits", 99), c.high) << c.value;
     EXPECT_FALSE(store->HasKey("k"));
-    EXPECT_EQ(PlayerPrefX::GetLong("k"), c.value);
+    EXPECT_EQ(data::PlayerPrefX::GetLong("k"), c.value);
   }
-  EXPECT_EQ(PlayerPrefX::GetLong("absent"), 0);
-  EXPECT_EQ(PlayerPrefX::GetLong("absent", -5), -5);
+  EXPECT_EQ(data::PlayerPrefX::GetLong("absent"), 0);
+  EXPECT_EQ(data::PlayerPrefX::GetLong("absent", -5), -5);
   // Only the high half stored: the low half comes from the default's low half.
   store->SetInt("half_highBits", 2);
-  EXPECT_EQ(PlayerPrefX::GetLong("half", 0x00000007'00000009), 0x00000002'00000009);
+  EXPECT_EQ(data::PlayerPrefX::GetLong("half", 0x00000007'00000009), 0x00000002'00000009);
 }
 
-TEST_F(PlayerPrefXTest, BoolIsOneOrZeroAndOnlyOneReadsTrue) {
-  EXPECT_TRUE(PlayerPrefX::SetBool("b", true));
+TEST_F(PlayerPrefX, BoolIsOneOrZeroAndOnlyOneReadsTrue) {
+  EXPECT_TRUE(data::PlayerPrefX::SetBool("b", true));
   EXPECT_EQ(store->GetInt("b", 9), 1);
-  EXPECT_TRUE(PlayerPrefX::GetBool("b"));
-  PlayerPrefX::SetBool("b", false);
+  EXPECT_TRUE(data::PlayerPrefX::GetBool("b"));
+  data::PlayerPrefX::SetBool("b", false);
   EXPECT_EQ(store->GetInt("b", 9), 0);
-  EXPECT_FALSE(PlayerPrefX::GetBool("b", true));
-  EXPECT_TRUE(PlayerPrefX::GetBool("absent", true));
-  EXPECT_FALSE(PlayerPrefX::GetBool("absent"));
+  EXPECT_FALSE(data::PlayerPrefX::GetBool("b", true));
+  EXPECT_TRUE(data::PlayerPrefX::GetBool("absent", true));
+  EXPECT_FALSE(data::PlayerPrefX::GetBool("absent"));
   store->SetInt("two", 2);
-  EXPECT_FALSE(PlayerPrefX::GetBool("two", true));
+  EXPECT_FALSE(data::PlayerPrefX::GetBool("two", true));
 }
 
-TEST_F(PlayerPrefXTest, StoredTextsMatchTheSaveFormat) {
+TEST_F(PlayerPrefX, StoredTextsMatchTheSaveFormat) {
   const int32_t ints[] = {1, 256};
-  ASSERT_TRUE(PlayerPrefX::SetIntArray("ints", ints));
+  ASSERT_TRUE(data::PlayerPrefX::SetIntArray("ints", ints));
   EXPECT_EQ(store->GetString("ints"), "AQEAAAAAAQAA");
-  ASSERT_TRUE(PlayerPrefX::SetIntArray("none", std::span<const int32_t>()));
+  ASSERT_TRUE(data::PlayerPrefX::SetIntArray("none", std::span<const int32_t>()));
   EXPECT_EQ(store->GetString("none"), "AQ==");
-  ASSERT_TRUE(PlayerPrefX::SetBoolArray("bools", {true, false, true}));
+  ASSERT_TRUE(data::PlayerPrefX::SetBoolArray("bools", {true, false, true}));
   EXPECT_EQ(store->GetString("bools"), "AgMAAAAF");
-  ASSERT_TRUE(PlayerPrefX::SetBoolArray("nobools", {}));
+  ASSERT_TRUE(data::PlayerPrefX::SetBoolArray("nobools", {}));
   EXPECT_EQ(store->GetString("nobools"), "AgAAAAA=");
   const std::string strings[] = {"ab", "c"};
-  ASSERT_TRUE(PlayerPrefX::SetStringArray("strings", strings));
+  ASSERT_TRUE(data::PlayerPrefX::SetStringArray("strings", strings));
   EXPECT_EQ(store->GetString("strings"), "AwIB|abc");
-  ASSERT_TRUE(PlayerPrefX::SetStringArray("nostrings", std::span<const std::string>()));
+  ASSERT_TRUE(data::PlayerPrefX::SetStringArray("nostrings", std::span<const std::string>()));
   EXPECT_EQ(store->GetString("nostrings"), "Aw==|");
   // Vector2 (1, -2) is a Float array: type 0, then 1.0f = 00 00 80 3F, -2.0f = 00 00 00 C0.
-  ASSERT_TRUE(PlayerPrefX::SetVector2("v2", {1.0f, -2.0f}));
+  ASSERT_TRUE(data::PlayerPrefX::SetVector2("v2", {1.0f, -2.0f}));
   EXPECT_EQ(store->GetString("v2"), "AAAAgD8AAADA");
 }
 
-TEST_F(PlayerPrefXTest, ArraysRoundTrip) {
+TEST_F(PlayerPrefX, ArraysRoundTrip) {
   const float floats[] = {0.5f, -1e30f, 3.25f};
-  PlayerPrefX::SetFloatArray("f", floats);
-  EXPECT_EQ(PlayerPrefX::GetFloatArray("f"), std::vector<float>(std::begin(floats), std::end(floats)));
+  data::PlayerPrefX::SetFloatArray("f", floats);
+  EXPECT_EQ(data::PlayerPrefX::GetFloatArray("f"), std::vector<float>(std::begin(floats), std::end(floats)));
 
   const glm::vec3 v3[] = {{1, 2, 3}, {-4, 5.5f, 6}};
-  PlayerPrefX::SetVector3Array("v3", v3);
-  EXPECT_EQ(PlayerPrefX::GetVector3Array("v3"), std::vector<glm::vec3>(std::begin(v3), std::end(v3)));
+  data::PlayerPrefX::SetVector3Array("v3", v3);
+  EXPECT_EQ(data::PlayerPrefX::GetVector3Array("v3"), std::vector<glm::vec3>(std::begin(v3), std::end(v3)));
 
   const glm::quat q[] = {glm::quat(0.5f, 0.1f, 0.2f, 0.3f)};  // w first
-  PlayerPrefX::SetQuaternionArray("q", q);
-  ASSERT_EQ(PlayerPrefX::GetQuaternionArray("q").size(), 1u);
-  EXPECT_EQ(PlayerPrefX::GetQuaternionArray("q")[0], q[0]);
-  PlayerPrefX::SetQuaternion("q1", q[0]);
-  EXPECT_EQ(PlayerPrefX::GetFloatArray("q1"), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f}));  // x, y, z, w
+  data::PlayerPrefX::SetQuaternionArray("q", q);
+  ASSERT_EQ(data::PlayerPrefX::GetQuaternionArray("q").size(), 1u);
+  EXPECT_EQ(data::PlayerPrefX::GetQuaternionArray("q")[0], q[0]);
+  data::PlayerPrefX::SetQuaternion("q1", q[0]);
+  EXPECT_EQ(data::PlayerPrefX::GetFloatArray("q1"), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.5f}));  // x, y, z, w
 
-  const PlayerPrefX::Color colors[] = {{0.1f, 0.2f, 0.3f, 1.0f}};
-  PlayerPrefX::SetColorArray("c", colors);
-  EXPECT_EQ(PlayerPrefX::GetColorArray("c"), std::vector<PlayerPrefX::Color>(std::begin(colors), std::end(colors)));
+  const data::PlayerPrefX::Color colors[] = {{0.1f, 0.2f, 0.3f, 1.0f}};
+  data::PlayerPrefX::SetColorArray("c", colors);
+  EXPECT_EQ(data::PlayerPrefX::GetColorArray("c"), std::vector<data::PlayerPrefX::Color>(std::begin(colors), std::end(colors)));
 
   std::vector<bool> bits(19);
   for (size_t i = 0; i < bits.size(); i += 3) bits[i] = true;
-  PlayerPrefX::SetBoolArray("bits", bits);
-  EXPECT_EQ(PlayerPrefX::GetBoolArray("bits"), bits);
+  data::PlayerPrefX::SetBoolArray("bits", bits);
+  EXPECT_EQ(data::PlayerPrefX::GetBoolArray("bits"), bits);
 
   // Lengths count UTF-16 units: "é" is 1, the emoji 2; "|" inside a string is kept.
   const std::string strings[] = {"", "a|b", "\xC3\xA9t\xC3\xA9", "\xF0\x9F\x9A\x80!", std::string(255, 'x')};
-  ASSERT_TRUE(PlayerPrefX::SetStringArray("s", strings));
-  EXPECT_EQ(PlayerPrefX::GetStringArray("s"), std::vector<std::string>(std::begin(strings), std::end(strings)));
+  ASSERT_TRUE(data::PlayerPrefX::SetStringArray("s", strings));
+  EXPECT_EQ(data::PlayerPrefX::GetStringArray("s"), std::vector<std::string>(std::begin(strings), std::end(strings)));
 }
 
-TEST_F(PlayerPrefXTest, RefusedEntriesLogAndReadEmpty) {
+TEST_F(PlayerPrefX, RefusedEntriesLogAndReadEmpty) {
   struct Case {
     const char* stored;
     std::vector<int32_t> (*read)(std::string_view);
     std::string log;  // "k" is the key
   };
-  auto ints = [](std::string_view k) { return PlayerPrefX::GetIntArray(k); };
+  auto ints = [](std::string_view k) { return data::PlayerPrefX::GetIntArray(k); };
   auto bools = [](std::string_view k) {
-    std::vector<bool> b = PlayerPrefX::GetBoolArray(k);
+    std::vector<bool> b = data::PlayerPrefX::GetBoolArray(k);
     return std::vector<int32_t>(b.begin(), b.end());
   };
-  auto strings = [](std::string_view k) { return std::vector<int32_t>(PlayerPrefX::GetStringArray(k).size()); };
+  auto strings = [](std::string_view k) { return std::vector<int32_t>(data::PlayerPrefX::GetStringArray(k).size()); };
   const Case cases[] = {
       {"AgMAAAAF", ints, "Corrupt preference file for k"},   // 6 bytes: 5 is not a multiple of 4
       {"AgAAAAA=", ints, "k is not a Int32 array"},          // 5 bytes pass the length test
@@ -138,12 +138,12 @@ TEST_F(PlayerPrefXTest, RefusedEntriesLogAndReadEmpty) {
   }
 }
 
-TEST_F(PlayerPrefXTest, StringArrayRefusalsWriteNothing) {
+TEST_F(PlayerPrefX, StringArrayRefusalsWriteNothing) {
   store->SetString("s", "before");
   {
     ScopedLogCapture log;
     const std::string tooLong[] = {"ok", std::string(256, 'x')};
-    EXPECT_FALSE(PlayerPrefX::SetStringArray("s", tooLong));
+    EXPECT_FALSE(data::PlayerPrefX::SetStringArray("s", tooLong));
     EXPECT_EQ(log.errors(), std::vector<std::string>{"Strings cannot be longer than 255 characters when setting s"});
   }
   {
@@ -152,59 +152,59 @@ TEST_F(PlayerPrefXTest, StringArrayRefusalsWriteNothing) {
     std::string emoji;
     for (int i = 0; i < 128; ++i) emoji += "\xF0\x9F\x9A\x80";
     const std::string tooLong[] = {emoji};
-    EXPECT_FALSE(PlayerPrefX::SetStringArray("s", tooLong));
+    EXPECT_FALSE(data::PlayerPrefX::SetStringArray("s", tooLong));
   }
   {
     ScopedLogCapture log;
     const std::optional<std::string> withNull[] = {"a", std::nullopt};
-    EXPECT_FALSE(PlayerPrefX::SetStringArray("s", withNull));
+    EXPECT_FALSE(data::PlayerPrefX::SetStringArray("s", withNull));
     EXPECT_EQ(log.errors(), std::vector<std::string>{"Can't save null entries in the string array when setting s"});
   }
   EXPECT_EQ(store->GetString("s"), "before");
 }
 
-TEST_F(PlayerPrefXTest, SingleValueReadersAndDefaults) {
+TEST_F(PlayerPrefX, SingleValueReadersAndDefaults) {
   const float two[] = {1, 2};
-  PlayerPrefX::SetFloatArray("two", two);
-  EXPECT_EQ(PlayerPrefX::GetVector3("two"), glm::vec3(0));
-  EXPECT_EQ(PlayerPrefX::GetVector3("two", glm::vec3(7)), glm::vec3(0));  // key exists: its read wins
-  EXPECT_EQ(PlayerPrefX::GetVector2("two"), glm::vec2(1, 2));
-  EXPECT_EQ(PlayerPrefX::GetQuaternion("absent"), glm::quat(1, 0, 0, 0));
-  EXPECT_EQ(PlayerPrefX::GetColor("absent"), PlayerPrefX::Color(0));
-  EXPECT_EQ(PlayerPrefX::GetVector3("absent", glm::vec3(1, 2, 3)), glm::vec3(1, 2, 3));
-  EXPECT_EQ(PlayerPrefX::GetIntArray("absent", 4, 3), (std::vector<int32_t>{4, 4, 4}));
-  EXPECT_EQ(PlayerPrefX::GetStringArray("absent", "x", 2), (std::vector<std::string>{"x", "x"}));
+  data::PlayerPrefX::SetFloatArray("two", two);
+  EXPECT_EQ(data::PlayerPrefX::GetVector3("two"), glm::vec3(0));
+  EXPECT_EQ(data::PlayerPrefX::GetVector3("two", glm::vec3(7)), glm::vec3(0));  // key exists: its read wins
+  EXPECT_EQ(data::PlayerPrefX::GetVector2("two"), glm::vec2(1, 2));
+  EXPECT_EQ(data::PlayerPrefX::GetQuaternion("absent"), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(data::PlayerPrefX::GetColor("absent"), data::PlayerPrefX::Color(0));
+  EXPECT_EQ(data::PlayerPrefX::GetVector3("absent", glm::vec3(1, 2, 3)), glm::vec3(1, 2, 3));
+  EXPECT_EQ(data::PlayerPrefX::GetIntArray("absent", 4, 3), (std::vector<int32_t>{4, 4, 4}));
+  EXPECT_EQ(data::PlayerPrefX::GetStringArray("absent", "x", 2), (std::vector<std::string>{"x", "x"}));
   store->SetString("broken", "AgMAAAAF");
   {
     ScopedLogCapture log;
-    EXPECT_TRUE(PlayerPrefX::GetIntArray("broken", 4, 3).empty());  // exists, so no default
+    EXPECT_TRUE(data::PlayerPrefX::GetIntArray("broken", 4, 3).empty());  // exists, so no default
   }
 }
 
-TEST_F(PlayerPrefXTest, WritersReportAStoreThatRefuses) {
+TEST_F(PlayerPrefX, WritersReportAStoreThatRefuses) {
   store->SetFailWrites(true);
   ScopedLogCapture log;
   const int32_t ints[] = {1};
   const std::string strings[] = {"a"};
-  EXPECT_FALSE(PlayerPrefX::SetBool("k", true));
-  EXPECT_FALSE(PlayerPrefX::SetIntArray("k", ints));
-  EXPECT_FALSE(PlayerPrefX::SetBoolArray("k", {true}));
-  EXPECT_FALSE(PlayerPrefX::SetStringArray("k", strings));
-  EXPECT_FALSE(PlayerPrefX::SetColor("k", PlayerPrefX::Color(1)));
-  EXPECT_THROW(PlayerPrefX::SetLong("k", 1), platform::StorageError);
+  EXPECT_FALSE(data::PlayerPrefX::SetBool("k", true));
+  EXPECT_FALSE(data::PlayerPrefX::SetIntArray("k", ints));
+  EXPECT_FALSE(data::PlayerPrefX::SetBoolArray("k", {true}));
+  EXPECT_FALSE(data::PlayerPrefX::SetStringArray("k", strings));
+  EXPECT_FALSE(data::PlayerPrefX::SetColor("k", data::PlayerPrefX::Color(1)));
+  EXPECT_THROW(data::PlayerPrefX::SetLong("k", 1), platform::StorageError);
 }
 
-TEST_F(PlayerPrefXTest, ShowArrayTypeNamesTheBlock) {
+TEST_F(PlayerPrefX, ShowArrayTypeNamesTheBlock) {
   const float f[] = {1};
-  PlayerPrefX::SetFloatArray("f", f);
+  data::PlayerPrefX::SetFloatArray("f", f);
   const std::string s[] = {"a"};
-  PlayerPrefX::SetStringArray("s", s);
-  PlayerPrefX::SetVector3Array("v", std::span<const glm::vec3>());
+  data::PlayerPrefX::SetStringArray("s", s);
+  data::PlayerPrefX::SetVector3Array("v", std::span<const glm::vec3>());
   ScopedLogCapture log;
-  PlayerPrefX::ShowArrayType("f");
-  PlayerPrefX::ShowArrayType("s");
-  PlayerPrefX::ShowArrayType("v");
-  PlayerPrefX::ShowArrayType("absent");
+  data::PlayerPrefX::ShowArrayType("f");
+  data::PlayerPrefX::ShowArrayType("s");
+  data::PlayerPrefX::ShowArrayType("v");
+  data::PlayerPrefX::ShowArrayType("absent");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"f is a Float array", "s is a String array", "v is a Vector3 array"}));
 }
 

@@ -11,15 +11,15 @@
 
 namespace {
 
+namespace data = Zelk::Core::Data;
 using Zelk::Core::Data::DateTime;
 using Zelk::Core::Data::DateTimeKind;
 using Zelk::Core::Data::Encryption;
 using Zelk::Core::Data::PersistenceSettings;
-using Zelk::Core::Data::SecureData;
 using Zelk::Core::Data::SecureDataError;
 using Zelk::Core::Data::TimeSpan;
 
-class SecureDataTest : public testing_support::FreshPrefs {};
+class SecureData : public testing_support::FreshPrefs {};
 
 // Expected texts come from the command line tool, with the default settings' key (the identifier
 // "com.brinehold.skyvolt" without its last character, padded with '#'):
@@ -28,78 +28,78 @@ class SecureDataTest : public testing_support::FreshPrefs {};
 //   printf 'BQAAAA=='     | openssl enc -aes-256-ecb -K $KEY | base64 -w0   # int 5, Base64 of 05 00 00 00
 //   printf 'FCMToken'     | openssl enc -aes-256-ecb -K $KEY | base64 -w0
 //   printf 'tok-123'      | openssl enc -aes-256-ecb -K $KEY | base64 -w0
-TEST_F(SecureDataTest, EntriesMatchTheOpensslTool) {
+TEST_F(SecureData, EntriesMatchTheOpensslTool) {
   const auto key = Encryption::BuildKey("com.brinehold.skyvolt", '#');
   EXPECT_EQ(std::string(key.begin(), key.end()), "com.brinehold.skyvol############");
-  SecureData::SetInt("CurrentLevel", 5);
+  data::SecureData::SetInt("CurrentLevel", 5);
   EXPECT_EQ(store->Keys(), std::vector<std::string>{"QV-OCcez22Nk47YeMfpWeyKYg=="});
   EXPECT_EQ(store->GetString("QV-OCcez22Nk47YeMfpWeyKYg=="), "1eIjDYEbGdgI+9wwYTzu6/A==");
-  SecureData::SetString("FCMToken", "tok-123");
+  data::SecureData::SetString("FCMToken", "tok-123");
   EXPECT_EQ(store->GetString("QV-N6b5pjs5CohTI6TPHML71g=="), "7VpPlrKSc6m2vim8z0WlnQg==");
 }
 
-TEST_F(SecureDataTest, EveryTypeRoundTripsAndWritesItsTypeCode) {
-  SecureData::SetBool("b", true);
-  SecureData::SetInt("i", -123456);
-  SecureData::SetUInt("u", 4000000000u);
-  SecureData::SetLong("l", std::numeric_limits<int64_t>::min());
-  SecureData::SetULong("ul", std::numeric_limits<uint64_t>::max());
-  SecureData::SetFloat("f", 0.2f);
-  SecureData::SetDouble("d", -1.0 / 3.0);
-  SecureData::SetString("s", "h\xC3\xA9llo \"world\"");
-  EXPECT_TRUE(SecureData::GetBool("b", false));
-  EXPECT_EQ(SecureData::GetInt("i", 0), -123456);
-  EXPECT_EQ(SecureData::GetUInt("u", 0), 4000000000u);
-  EXPECT_EQ(SecureData::GetLong("l", 0), std::numeric_limits<int64_t>::min());
-  EXPECT_EQ(SecureData::GetULong("ul", 0), std::numeric_limits<uint64_t>::max());
-  EXPECT_EQ(SecureData::GetFloat("f", 0), 0.2f);
-  EXPECT_EQ(SecureData::GetDouble("d", 0), -1.0 / 3.0);
-  EXPECT_EQ(SecureData::GetString("s", ""), "h\xC3\xA9llo \"world\"");
+TEST_F(SecureData, EveryTypeRoundTripsAndWritesItsTypeCode) {
+  data::SecureData::SetBool("b", true);
+  data::SecureData::SetInt("i", -123456);
+  data::SecureData::SetUInt("u", 4000000000u);
+  data::SecureData::SetLong("l", std::numeric_limits<int64_t>::min());
+  data::SecureData::SetULong("ul", std::numeric_limits<uint64_t>::max());
+  data::SecureData::SetFloat("f", 0.2f);
+  data::SecureData::SetDouble("d", -1.0 / 3.0);
+  data::SecureData::SetString("s", "h\xC3\xA9llo \"world\"");
+  EXPECT_TRUE(data::SecureData::GetBool("b", false));
+  EXPECT_EQ(data::SecureData::GetInt("i", 0), -123456);
+  EXPECT_EQ(data::SecureData::GetUInt("u", 0), 4000000000u);
+  EXPECT_EQ(data::SecureData::GetLong("l", 0), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(data::SecureData::GetULong("ul", 0), std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(data::SecureData::GetFloat("f", 0), 0.2f);
+  EXPECT_EQ(data::SecureData::GetDouble("d", 0), -1.0 / 3.0);
+  EXPECT_EQ(data::SecureData::GetString("s", ""), "h\xC3\xA9llo \"world\"");
   const std::pair<const char*, char> codes[] = {{"b", '0'}, {"i", '1'}, {"u", '2'}, {"l", '3'},
                                                 {"ul", '4'}, {"f", '5'}, {"d", '6'}, {"s", '7'}};
-  for (const auto& [key, code] : codes) EXPECT_EQ(store->GetString(SecureData::EncryptedKey(key))[0], code) << key;
+  for (const auto& [key, code] : codes) EXPECT_EQ(store->GetString(data::SecureData::EncryptedKey(key))[0], code) << key;
   // The largest 64-bit value: 8 bytes -> 12 Base64 characters -> one 16-byte block -> 24 characters.
-  EXPECT_EQ(store->GetString(SecureData::EncryptedKey("ul")).size(), 25u);
+  EXPECT_EQ(store->GetString(data::SecureData::EncryptedKey("ul")).size(), 25u);
 }
 
-TEST_F(SecureDataTest, MissingAndEmptyEntriesGiveTheDefault) {
-  EXPECT_EQ(SecureData::GetInt("absent", 7), 7);
-  EXPECT_FALSE(SecureData::HasKey("absent"));
-  SecureData::SetString("empty", "");
-  EXPECT_TRUE(SecureData::HasKey("empty"));
-  EXPECT_EQ(store->GetString(SecureData::EncryptedKey("empty")), "7");
-  EXPECT_EQ(SecureData::GetString("empty", "dflt"), "dflt");
-  EXPECT_EQ(SecureData::GetInt("empty", 3), 3);
+TEST_F(SecureData, MissingAndEmptyEntriesGiveTheDefault) {
+  EXPECT_EQ(data::SecureData::GetInt("absent", 7), 7);
+  EXPECT_FALSE(data::SecureData::HasKey("absent"));
+  data::SecureData::SetString("empty", "");
+  EXPECT_TRUE(data::SecureData::HasKey("empty"));
+  EXPECT_EQ(store->GetString(data::SecureData::EncryptedKey("empty")), "7");
+  EXPECT_EQ(data::SecureData::GetString("empty", "dflt"), "dflt");
+  EXPECT_EQ(data::SecureData::GetInt("empty", 3), 3);
   // false is a stored byte 0, not an empty text.
-  SecureData::SetBool("flag", false);
-  EXPECT_FALSE(SecureData::GetBool("flag", true));
-  store->SetString(SecureData::EncryptedKey("blank"), "");
-  EXPECT_EQ(SecureData::GetFloat("blank", 1.5f), 1.5f);
+  data::SecureData::SetBool("flag", false);
+  EXPECT_FALSE(data::SecureData::GetBool("flag", true));
+  store->SetString(data::SecureData::EncryptedKey("blank"), "");
+  EXPECT_EQ(data::SecureData::GetFloat("blank", 1.5f), 1.5f);
 }
 
-TEST_F(SecureDataTest, SameValueTwiceGivesTheSameTextAndNamesMapBack) {
-  SecureData::SetULong("CurrentCash", 1234);
-  const std::string first = store->GetString(SecureData::EncryptedKey("CurrentCash"));
-  SecureData::SetULong("CurrentCash", 1234);
-  EXPECT_EQ(store->GetString(SecureData::EncryptedKey("CurrentCash")), first);
+TEST_F(SecureData, SameValueTwiceGivesTheSameTextAndNamesMapBack) {
+  data::SecureData::SetULong("CurrentCash", 1234);
+  const std::string first = store->GetString(data::SecureData::EncryptedKey("CurrentCash"));
+  data::SecureData::SetULong("CurrentCash", 1234);
+  EXPECT_EQ(store->GetString(data::SecureData::EncryptedKey("CurrentCash")), first);
   EXPECT_EQ(store->Keys().size(), 1u);
   const std::string name = store->Keys()[0];
-  EXPECT_TRUE(SecureData::IsEncryptedKey(name));
-  EXPECT_EQ(SecureData::DecryptKey(name), "CurrentCash");
-  EXPECT_EQ(SecureData::DecryptKey("GDPR"), "GDPR");
-  EXPECT_THROW(SecureData::DecryptKey("QV-garbage"), SecureDataError);
+  EXPECT_TRUE(data::SecureData::IsEncryptedKey(name));
+  EXPECT_EQ(data::SecureData::DecryptKey(name), "CurrentCash");
+  EXPECT_EQ(data::SecureData::DecryptKey("GDPR"), "GDPR");
+  EXPECT_THROW(data::SecureData::DecryptKey("QV-garbage"), SecureDataError);
 }
 
-TEST_F(SecureDataTest, TypeCodeIsNotComparedOnRead) {
-  SecureData::SetLong("wide", 0x0000000500000007);
-  EXPECT_EQ(SecureData::GetInt("wide", 0), 7);  // low half
-  SecureData::SetInt("narrow", 7);
-  EXPECT_THROW(SecureData::GetLong("narrow", 0), SecureDataError);
+TEST_F(SecureData, TypeCodeIsNotComparedOnRead) {
+  data::SecureData::SetLong("wide", 0x0000000500000007);
+  EXPECT_EQ(data::SecureData::GetInt("wide", 0), 7);  // low half
+  data::SecureData::SetInt("narrow", 7);
+  EXPECT_THROW(data::SecureData::GetLong("narrow", 0), SecureDataError);
 }
 
 // A defective entry throws an error naming the key, and the entry stays exactly as it was.
-TEST_F(SecureDataTest, DefectiveEntriesThrowAndAreLeftAlone) {
-  const std::string name = SecureData::EncryptedKey("CurrentLevel");
+TEST_F(SecureData, DefectiveEntriesThrowAndAreLeftAlone) {
+  const std::string name = data::SecureData::EncryptedKey("CurrentLevel");
   struct Case {
     const char* what;
     std::string stored;
@@ -115,7 +115,7 @@ TEST_F(SecureDataTest, DefectiveEntriesThrowAndAreLeftAlone) {
   for (const Case& c : cases) {
     store->SetString(name, c.stored);
     try {
-      SecureData::GetInt("CurrentLevel", 1);
+      data::SecureData::GetInt("CurrentLevel", 1);
       ADD_FAILURE() << c.what << ": no error";
     } catch (const SecureDataError& e) {
       EXPECT_EQ(e.key(), "CurrentLevel") << c.what;
@@ -126,21 +126,21 @@ TEST_F(SecureDataTest, DefectiveEntriesThrowAndAreLeftAlone) {
   }
 }
 
-TEST_F(SecureDataTest, AnotherKeyCannotFindOrReadTheEntries) {
-  SecureData::SetInt("CurrentLevel", 9);
+TEST_F(SecureData, AnotherKeyCannotFindOrReadTheEntries) {
+  data::SecureData::SetInt("CurrentLevel", 9);
   const std::string storedName = store->Keys()[0];
   const std::string storedValue = store->GetString(storedName);
   PersistenceSettings::SetPadCharacter('~');
-  EXPECT_FALSE(SecureData::HasKey("CurrentLevel"));
-  EXPECT_EQ(SecureData::GetInt("CurrentLevel", 1), 1);
+  EXPECT_FALSE(data::SecureData::HasKey("CurrentLevel"));
+  EXPECT_EQ(data::SecureData::GetInt("CurrentLevel", 1), 1);
   // The same entry copied under the new name: it deciphers with the wrong key and is refused.
-  store->SetString(SecureData::EncryptedKey("CurrentLevel"), storedValue);
-  EXPECT_THROW(SecureData::GetInt("CurrentLevel", 1), SecureDataError);
+  store->SetString(data::SecureData::EncryptedKey("CurrentLevel"), storedValue);
+  EXPECT_THROW(data::SecureData::GetInt("CurrentLevel", 1), SecureDataError);
   PersistenceSettings::Reset();
-  EXPECT_EQ(SecureData::GetInt("CurrentLevel", 1), 9);
+  EXPECT_EQ(data::SecureData::GetInt("CurrentLevel", 1), 9);
 }
 
-TEST_F(SecureDataTest, KeyFromIdentifierAndPad) {
+TEST_F(SecureData, KeyFromIdentifierAndPad) {
   auto key = [](std::string_view id, char pad) {
     auto k = Encryption::BuildKey(id, pad);
     return std::string(k.begin(), k.end());
@@ -171,15 +171,15 @@ TEST_F(SecureDataTest, KeyFromIdentifierAndPad) {
 enum class Mode { Easy = 0, Hard = 5 };
 constexpr std::pair<Mode, std::string_view> kModeNames[] = {{Mode::Easy, "Easy"}, {Mode::Hard, "Hard"}};
 
-TEST_F(SecureDataTest, EnumsDatesAndDurationsAreText) {
-  SecureData::SetEnum<Mode>("mode", Mode::Hard, kModeNames);
-  EXPECT_EQ(SecureData::GetString("mode", ""), "Hard");
-  EXPECT_EQ(SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), Mode::Hard);
-  SecureData::SetString("mode", "5");
-  EXPECT_EQ(SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), Mode::Hard);
-  SecureData::SetString("mode", "Nightmare");
-  EXPECT_THROW(SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), SecureDataError);
-  EXPECT_EQ(SecureData::GetEnum<Mode>("absent", Mode::Hard, kModeNames), Mode::Hard);
+TEST_F(SecureData, EnumsDatesAndDurationsAreText) {
+  data::SecureData::SetEnum<Mode>("mode", Mode::Hard, kModeNames);
+  EXPECT_EQ(data::SecureData::GetString("mode", ""), "Hard");
+  EXPECT_EQ(data::SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), Mode::Hard);
+  data::SecureData::SetString("mode", "5");
+  EXPECT_EQ(data::SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), Mode::Hard);
+  data::SecureData::SetString("mode", "Nightmare");
+  EXPECT_THROW(data::SecureData::GetEnum<Mode>("mode", Mode::Easy, kModeNames), SecureDataError);
+  EXPECT_EQ(data::SecureData::GetEnum<Mode>("absent", Mode::Hard, kModeNames), Mode::Hard);
 
   const DateTime dates[] = {
       DateTime::FromCivil(2026, 12, 30, 1, 28, 34, 1234567, DateTimeKind::Utc),
@@ -189,13 +189,13 @@ TEST_F(SecureDataTest, EnumsDatesAndDurationsAreText) {
   const char* texts[] = {"2026-12-30T01:28:34.1234567Z", "2024-02-29T23:59:59.0000000-05:30",
                          "0001-01-01T00:00:00.0000000"};
   for (size_t i = 0; i < std::size(dates); ++i) {
-    SecureData::SetDateTime("when", dates[i]);
-    EXPECT_EQ(SecureData::GetString("when", ""), texts[i]);
-    EXPECT_EQ(SecureData::GetDateTime("when", DateTime{}), dates[i]) << texts[i];
+    data::SecureData::SetDateTime("when", dates[i]);
+    EXPECT_EQ(data::SecureData::GetString("when", ""), texts[i]);
+    EXPECT_EQ(data::SecureData::GetDateTime("when", DateTime{}), dates[i]) << texts[i];
   }
   for (const char* bad : {"2023-02-29T00:00:00.0000000", "2026-12-30 01:28:34Z", "yesterday"}) {
-    SecureData::SetString("when", bad);
-    EXPECT_THROW(SecureData::GetDateTime("when", DateTime{}), SecureDataError) << bad;
+    data::SecureData::SetString("when", bad);
+    EXPECT_THROW(data::SecureData::GetDateTime("when", DateTime{}), SecureDataError) << bad;
   }
 
   const std::pair<TimeSpan, const char*> spans[] = {
@@ -204,12 +204,12 @@ TEST_F(SecureDataTest, EnumsDatesAndDurationsAreText) {
       {-std::chrono::seconds(90), "-00:01:30"},
   };
   for (const auto& [span, text] : spans) {
-    SecureData::SetTimeSpan("span", span);
-    EXPECT_EQ(SecureData::GetString("span", ""), text);
-    EXPECT_EQ(SecureData::GetTimeSpan("span", TimeSpan(1)), span) << text;
+    data::SecureData::SetTimeSpan("span", span);
+    EXPECT_EQ(data::SecureData::GetString("span", ""), text);
+    EXPECT_EQ(data::SecureData::GetTimeSpan("span", TimeSpan(1)), span) << text;
   }
-  SecureData::SetString("span", "25:00:00");
-  EXPECT_THROW(SecureData::GetTimeSpan("span", TimeSpan(0)), SecureDataError);
+  data::SecureData::SetString("span", "25:00:00");
+  EXPECT_THROW(data::SecureData::GetTimeSpan("span", TimeSpan(0)), SecureDataError);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 
 namespace {
 
-using Zelk::UserData;
+
 using testing_support::ScopedLogCapture;
 
-class UserDataTest : public testing_support::FreshPrefs {};
+class UserData : public testing_support::FreshPrefs {};
 
 using Value = std::variant<int32_t, float, bool, uint64_t>;
 struct Default {
@@ -31,131 +31,131 @@ struct Default {
 // The whole table of saved state with its defaults, as a fresh installation reads it.
 std::vector<Default> Defaults() {
   return {
-      {"CurrentCash", [] { return Value(UserData::CurrentCash()); }, uint64_t{0}},
-      {"CurrentLevel", [] { return Value(UserData::CurrentLevel()); }, 1},
-      {"PlayTimes", [] { return Value(UserData::PlayTimes()); }, uint64_t{0}},
-      {"CurrentStar", [] { return Value(UserData::CurrentStar()); }, 0},
-      {"LastStar", [] { return Value(UserData::LastStar()); }, 0},
-      {"HighScore", [] { return Value(UserData::GetHighScore()); }, 0},
-      {"RateAdded", [] { return Value(UserData::FireRateAdded()); }, 6.0f},
-      {"RateLevel", [] { return Value(UserData::FireRateLevel()); }, 0},
-      {"RateCost", [] { return Value(UserData::FireRateCost()); }, 100},
-      {"FireRateCostAdded", [] { return Value(UserData::FireRateCostAdded()); }, 100},
-      {"RangeAdded", [] { return Value(UserData::FireRangeAdded()); }, 7.0f},
-      {"RangeLevel", [] { return Value(UserData::FireRangeLevel()); }, 0},
-      {"RangeCost", [] { return Value(UserData::FireRangeCost()); }, 100},
-      {"FireRangeCostAdded", [] { return Value(UserData::FireRangeCostAdded()); }, 100},
-      {"DamageAdded", [] { return Value(UserData::DamageAdded()); }, 1.0f},
-      {"YearAdded", [] { return Value(UserData::YearAdded()); }, 0},
-      {"YearLevel", [] { return Value(UserData::YearLevel()); }, 0},
-      {"YearCost", [] { return Value(UserData::YearCost()); }, 100},
-      {"YearCostAdded", [] { return Value(UserData::YearCostAdded()); }, 100},
-      {"HighestNumberYearInGame", [] { return Value(UserData::HighestNumberYearInGame()); }, 1900},
-      {"PlaneLevel", [] { return Value(UserData::PlaneLevel()); }, 0},
-      {"PlaneInforLevel", [] { return Value(UserData::PlaneInforLevel()); }, 0},
-      {"IncomeLevel", [] { return Value(UserData::IncomeLevel()); }, 0},
-      {"IncomeAdded", [] { return Value(UserData::IncomeAdded()); }, 1.0f},
-      {"IncomeMultiplier", [] { return Value(UserData::IncomeMultiplier()); }, 0.2f},
-      {"IncomeCost", [] { return Value(UserData::IncomeCost()); }, 100},
-      {"IncomeCostAdded", [] { return Value(UserData::IncomeCostAdded()); }, 100},
-      {"DoublePlane", [] { return Value(UserData::PlaneDouble()); }, 0},
-      {"DroneOffer", [] { return Value(UserData::DroneOffer()); }, -1},
-      {"ItemProgressLevel", [] { return Value(UserData::ItemProgressLevel()); }, 0},
-      {"ItemProgression", [] { return Value(UserData::ItemProgression()); }, 0.0f},
-      {"CanGetCurrentProgressItem", [] { return Value(UserData::CanGetCurrentProgressItem()); }, false},
-      {"ShowOfferWeapon", [] { return Value(UserData::ShowOfferWeapon()); }, true},
+      {"CurrentCash", [] { return Value(Zelk::UserData::CurrentCash()); }, uint64_t{0}},
+      {"CurrentLevel", [] { return Value(Zelk::UserData::CurrentLevel()); }, 1},
+      {"PlayTimes", [] { return Value(Zelk::UserData::PlayTimes()); }, uint64_t{0}},
+      {"CurrentStar", [] { return Value(Zelk::UserData::CurrentStar()); }, 0},
+      {"LastStar", [] { return Value(Zelk::UserData::LastStar()); }, 0},
+      {"HighScore", [] { return Value(Zelk::UserData::GetHighScore()); }, 0},
+      {"RateAdded", [] { return Value(Zelk::UserData::FireRateAdded()); }, 6.0f},
+      {"RateLevel", [] { return Value(Zelk::UserData::FireRateLevel()); }, 0},
+      {"RateCost", [] { return Value(Zelk::UserData::FireRateCost()); }, 100},
+      {"FireRateCostAdded", [] { return Value(Zelk::UserData::FireRateCostAdded()); }, 100},
+      {"RangeAdded", [] { return Value(Zelk::UserData::FireRangeAdded()); }, 7.0f},
+      {"RangeLevel", [] { return Value(Zelk::UserData::FireRangeLevel()); }, 0},
+      {"RangeCost", [] { return Value(Zelk::UserData::FireRangeCost()); }, 100},
+      {"FireRangeCostAdded", [] { return Value(Zelk::UserData::FireRangeCostAdded()); }, 100},
+      {"DamageAdded", [] { return Value(Zelk::UserData::DamageAdded()); }, 1.0f},
+      {"YearAdded", [] { return Value(Zelk::UserData::YearAdded()); }, 0},
+      {"YearLevel", [] { return Value(Zelk::UserData::YearLevel()); }, 0},
+      {"YearCost", [] { return Value(Zelk::UserData::YearCost()); }, 100},
+      {"YearCostAdded", [] { return Value(Zelk::UserData::YearCostAdded()); }, 100},
+      {"HighestNumberYearInGame", [] { return Value(Zelk::UserData::HighestNumberYearInGame()); }, 1900},
+      {"PlaneLevel", [] { return Value(Zelk::UserData::PlaneLevel()); }, 0},
+      {"PlaneInforLevel", [] { return Value(Zelk::UserData::PlaneInforLevel()); }, 0},
+      {"IncomeLevel", [] { return Value(Zelk::UserData::IncomeLevel()); }, 0},
+      {"IncomeAdded", [] { return Value(Zelk::UserData::IncomeAdded()); }, 1.0f},
+      {"IncomeMultiplier", [] { return Value(Zelk::UserData::IncomeMultiplier()); }, 0.2f},
+      {"IncomeCost", [] { return Value(Zelk::UserData::IncomeCost()); }, 100},
+      {"IncomeCostAdded", [] { return Value(Zelk::UserData::IncomeCostAdded()); }, 100},
+      {"DoublePlane", [] { return Value(Zelk::UserData::PlaneDouble()); }, 0},
+      {"DroneOffer", [] { return Value(Zelk::UserData::DroneOffer()); }, -1},
+      {"ItemProgressLevel", [] { return Value(Zelk::UserData::ItemProgressLevel()); }, 0},
+      {"ItemProgression", [] { return Value(Zelk::UserData::ItemProgression()); }, 0.0f},
+      {"CanGetCurrentProgressItem", [] { return Value(Zelk::UserData::CanGetCurrentProgressItem()); }, false},
+      {"ShowOfferWeapon", [] { return Value(Zelk::UserData::ShowOfferWeapon()); }, true},
   };
 }
 
-TEST_F(UserDataTest, FreshInstallationReadsEveryDefaultAndWritesNothing) {
+TEST_F(UserData, FreshInstallationReadsEveryDefaultAndWritesNothing) {
   for (const Default& d : Defaults()) EXPECT_EQ(d.read(), d.expected) << d.key;
   EXPECT_TRUE(store->Keys().empty());
-  EXPECT_TRUE(UserData::FirstSession());
-  EXPECT_FALSE(UserData::FirstSession());
-  EXPECT_FALSE(UserData::FirstSession());
+  EXPECT_TRUE(Zelk::UserData::FirstSession());
+  EXPECT_FALSE(Zelk::UserData::FirstSession());
+  EXPECT_FALSE(Zelk::UserData::FirstSession());
   EXPECT_EQ(store->Keys().size(), 1u);
-  EXPECT_TRUE(UserData::HasKey("FirstSession"));
+  EXPECT_TRUE(Zelk::UserData::HasKey("FirstSession"));
 }
 
-TEST_F(UserDataTest, EachMemberUsesItsOwnKey) {
+TEST_F(UserData, EachMemberUsesItsOwnKey) {
   // Writing through a member must land under the table's key (read back through the secure store).
-  UserData::SetCash(5, false);
-  UserData::SetLevel(4);
-  UserData::SetPlayTimes(9);
-  UserData::SetFireRateAdded(6.5f);
-  UserData::SetPlaneDouble(1);
-  UserData::SetDroneOffer(2);
-  UserData::SetShowOfferWeapon(false);
-  UserData::SaveHighScore(17);
-  UserData::SetFCMToken("token-1");
-  EXPECT_EQ(UserData::GetULong("CurrentCash", 0), 5u);
-  EXPECT_EQ(UserData::GetInt("CurrentLevel", 0), 4);
-  EXPECT_EQ(UserData::GetULong("PlayTimes", 0), 9u);
-  EXPECT_EQ(UserData::GetFloat("RateAdded", 0), 6.5f);
-  EXPECT_EQ(UserData::GetInt("DoublePlane", 0), 1);
-  EXPECT_EQ(UserData::GetInt("DroneOffer", 0), 2);
-  EXPECT_FALSE(UserData::GetBool("ShowOfferWeapon", true));
-  EXPECT_EQ(UserData::GetInt("HighScore", 0), 17);
-  EXPECT_EQ(UserData::GetString("FCMToken", ""), "token-1");
+  Zelk::UserData::SetCash(5, false);
+  Zelk::UserData::SetLevel(4);
+  Zelk::UserData::SetPlayTimes(9);
+  Zelk::UserData::SetFireRateAdded(6.5f);
+  Zelk::UserData::SetPlaneDouble(1);
+  Zelk::UserData::SetDroneOffer(2);
+  Zelk::UserData::SetShowOfferWeapon(false);
+  Zelk::UserData::SaveHighScore(17);
+  Zelk::UserData::SetFCMToken("token-1");
+  EXPECT_EQ(Zelk::UserData::GetULong("CurrentCash", 0), 5u);
+  EXPECT_EQ(Zelk::UserData::GetInt("CurrentLevel", 0), 4);
+  EXPECT_EQ(Zelk::UserData::GetULong("PlayTimes", 0), 9u);
+  EXPECT_EQ(Zelk::UserData::GetFloat("RateAdded", 0), 6.5f);
+  EXPECT_EQ(Zelk::UserData::GetInt("DoublePlane", 0), 1);
+  EXPECT_EQ(Zelk::UserData::GetInt("DroneOffer", 0), 2);
+  EXPECT_FALSE(Zelk::UserData::GetBool("ShowOfferWeapon", true));
+  EXPECT_EQ(Zelk::UserData::GetInt("HighScore", 0), 17);
+  EXPECT_EQ(Zelk::UserData::GetString("FCMToken", ""), "token-1");
 }
 
-TEST_F(UserDataTest, CountersAndTwoCashUpgrades) {
+TEST_F(UserData, CountersAndTwoCashUpgrades) {
   // A finished run: +1 play at the start, +1 at the end, next level.
-  UserData::IncreasePlayTimes();
-  UserData::IncreasePlayTimes();
-  UserData::IncreaseCurrentLevel();
-  EXPECT_EQ(UserData::PlayTimes(), 2u);
-  EXPECT_EQ(UserData::CurrentLevel(), 2);
+  Zelk::UserData::IncreasePlayTimes();
+  Zelk::UserData::IncreasePlayTimes();
+  Zelk::UserData::IncreaseCurrentLevel();
+  EXPECT_EQ(Zelk::UserData::PlayTimes(), 2u);
+  EXPECT_EQ(Zelk::UserData::CurrentLevel(), 2);
 
   // Two fire-rate upgrades paid in cash from 300, as the home screen does them.
-  UserData::SetCash(300, true);
+  Zelk::UserData::SetCash(300, true);
   for (int i = 0; i < 2; ++i) {
-    const int32_t price = UserData::FireRateCost();
-    ASSERT_GE(UserData::CurrentCash(), static_cast<uint64_t>(price));
-    UserData::SetCash(UserData::CurrentCash() - price, true);
-    UserData::SetFireRateAdded(UserData::FireRateAdded() + 1);
-    UserData::SetFireRateLevel(UserData::FireRateLevel() + 1);
-    UserData::SetFireRateCost(UserData::FireRateCost() + UserData::FireRateCostAdded());
+    const int32_t price = Zelk::UserData::FireRateCost();
+    ASSERT_GE(Zelk::UserData::CurrentCash(), static_cast<uint64_t>(price));
+    Zelk::UserData::SetCash(Zelk::UserData::CurrentCash() - price, true);
+    Zelk::UserData::SetFireRateAdded(Zelk::UserData::FireRateAdded() + 1);
+    Zelk::UserData::SetFireRateLevel(Zelk::UserData::FireRateLevel() + 1);
+    Zelk::UserData::SetFireRateCost(Zelk::UserData::FireRateCost() + Zelk::UserData::FireRateCostAdded());
   }
-  EXPECT_EQ(UserData::CurrentCash(), 0u);
-  EXPECT_EQ(UserData::FireRateAdded(), 8.0f);
-  EXPECT_EQ(UserData::FireRateLevel(), 2);
-  EXPECT_EQ(UserData::FireRateCost(), 300);
+  EXPECT_EQ(Zelk::UserData::CurrentCash(), 0u);
+  EXPECT_EQ(Zelk::UserData::FireRateAdded(), 8.0f);
+  EXPECT_EQ(Zelk::UserData::FireRateLevel(), 2);
+  EXPECT_EQ(Zelk::UserData::FireRateCost(), 300);
 }
 
-TEST_F(UserDataTest, SetCashRaisesOnCashChangedAfterTheWrite) {
+TEST_F(UserData, SetCashRaisesOnCashChangedAfterTheWrite) {
   auto* events = Zelk::EventDispatcher::Instance();
   ASSERT_NE(events, nullptr);
   std::vector<std::pair<bool, uint64_t>> heard;
   int owner = 0;
-  events->AddListener<UserData::OnCashChanged>(&owner, [&](const UserData::OnCashChanged& e) {
-    heard.emplace_back(e.showCounting, UserData::CurrentCash());  // the new balance is already stored
+  events->AddListener<Zelk::UserData::OnCashChanged>(&owner, [&](const Zelk::UserData::OnCashChanged& e) {
+    heard.emplace_back(e.showCounting, Zelk::UserData::CurrentCash());  // the new balance is already stored
   });
-  UserData::SetCash(120, false);
-  UserData::SetCash(40, true);
-  events->RemoveListener<UserData::OnCashChanged>();
+  Zelk::UserData::SetCash(120, false);
+  Zelk::UserData::SetCash(40, true);
+  events->RemoveListener<Zelk::UserData::OnCashChanged>();
   EXPECT_EQ(heard, (std::vector<std::pair<bool, uint64_t>>{{false, 120}, {true, 40}}));
 }
 
-TEST_F(UserDataTest, DamagedEntryLogsItsKeyReadsTheDefaultAndStaysAsItWas) {
-  const std::string name = UserData::EncryptedKey("CurrentCash");
+TEST_F(UserData, DamagedEntryLogsItsKeyReadsTheDefaultAndStaysAsItWas) {
+  const std::string name = Zelk::UserData::EncryptedKey("CurrentCash");
   const std::string damaged[] = {"4not base64", "4AAAAAAAAAAAAAAAAAAAAAA==",
                                  "4" + Zelk::Core::Data::Encryption::EncryptString("AAAA")};  // 3 bytes for 8
   for (const std::string& stored : damaged) {
     store->SetString(name, stored);
     ScopedLogCapture log;
-    EXPECT_EQ(UserData::CurrentCash(), 0u) << stored;
+    EXPECT_EQ(Zelk::UserData::CurrentCash(), 0u) << stored;
     ASSERT_EQ(log.errors().size(), 1u) << stored;
     EXPECT_NE(log.errors()[0].find("\"CurrentCash\""), std::string::npos) << log.errors()[0];
     EXPECT_EQ(store->GetString(name), stored);
   }
   // A damaged "FirstSession" is still present: not the first session, and not rewritten.
-  store->SetString(UserData::EncryptedKey("FirstSession"), "0garbage");
-  EXPECT_FALSE(UserData::FirstSession());
-  EXPECT_EQ(store->GetString(UserData::EncryptedKey("FirstSession")), "0garbage");
+  store->SetString(Zelk::UserData::EncryptedKey("FirstSession"), "0garbage");
+  EXPECT_FALSE(Zelk::UserData::FirstSession());
+  EXPECT_EQ(store->GetString(Zelk::UserData::EncryptedKey("FirstSession")), "0garbage");
 }
 
-TEST(UserDataPlaneModel, RuleMovesToTheModelReachedAndKeepsTheTotal) {
+TEST_F(UserData, PlaneModelRuleMovesToTheModelReachedAndKeepsTheTotal) {
   const float years[] = {1900, 1910, 1930, 1960.5f};
   struct Case {
     int32_t level;
@@ -174,7 +174,7 @@ TEST(UserDataPlaneModel, RuleMovesToTheModelReachedAndKeepsTheTotal) {
       {7, 2000, false, 7, 0, false},    // not a model of the table
   };
   for (const Case& c : cases) {
-    UserData::PlaneModel m = UserData::PlaneModelForTotal(c.level, c.total, years, c.nextOnly);
+    Zelk::UserData::PlaneModel m = Zelk::UserData::PlaneModelForTotal(c.level, c.total, years, c.nextOnly);
     EXPECT_EQ(m.planeLevel, c.expectLevel) << c.level << " " << c.total;
     EXPECT_EQ(m.changed, c.changed) << c.level << " " << c.total;
     if (c.level < 4) {
@@ -183,29 +183,29 @@ TEST(UserDataPlaneModel, RuleMovesToTheModelReachedAndKeepsTheTotal) {
   }
 }
 
-TEST_F(UserDataTest, ApplyPlaneModelRuleRewritesTheSavedModel) {
+TEST_F(UserData, ApplyPlaneModelRuleRewritesTheSavedModel) {
   const float years[] = {1900, 1910, 1930};
-  UserData::SetYearAdded(12);
-  EXPECT_TRUE(UserData::ApplyPlaneModelRule(years));
-  EXPECT_EQ(UserData::PlaneLevel(), 1);
-  EXPECT_EQ(UserData::YearAdded(), 2);
-  EXPECT_FALSE(UserData::ApplyPlaneModelRule(years));
-  UserData::SetPlaneLevel(5);
+  Zelk::UserData::SetYearAdded(12);
+  EXPECT_TRUE(Zelk::UserData::ApplyPlaneModelRule(years));
+  EXPECT_EQ(Zelk::UserData::PlaneLevel(), 1);
+  EXPECT_EQ(Zelk::UserData::YearAdded(), 2);
+  EXPECT_FALSE(Zelk::UserData::ApplyPlaneModelRule(years));
+  Zelk::UserData::SetPlaneLevel(5);
   ScopedLogCapture log;
-  EXPECT_FALSE(UserData::ApplyPlaneModelRule(years));
+  EXPECT_FALSE(Zelk::UserData::ApplyPlaneModelRule(years));
   EXPECT_EQ(log.errors().size(), 1u);
-  EXPECT_EQ(UserData::PlaneLevel(), 5);
+  EXPECT_EQ(Zelk::UserData::PlaneLevel(), 5);
 }
 
 // The game's writes reach the file before they return: a child writes through UserData on the SQLite
 // store, reports through a pipe and is killed with SIGKILL; the parent reopens the file.
-TEST_F(UserDataTest, WritesSurviveCloseAndSigkill) {
+TEST_F(UserData, WritesSurviveCloseAndSigkill) {
   testing_support::TempDir dir;
   const std::string path = dir.File("save.db");
   {
     platform::Prefs::Install(platform::SqliteStore::Open(path));
-    UserData::SetCash(250, false);
-    UserData::SetLevel(3);
+    Zelk::UserData::SetCash(250, false);
+    Zelk::UserData::SetLevel(3);
     platform::Prefs::Install(nullptr);  // closes the file
   }
   int fds[2];
@@ -218,9 +218,9 @@ TEST_F(UserDataTest, WritesSurviveCloseAndSigkill) {
     char ok = sqlite ? 'w' : 'e';
     if (sqlite) {
       platform::Prefs::Install(std::move(sqlite));
-      UserData::SetCash(UserData::CurrentCash() + 50, true);
-      UserData::IncreaseCurrentLevel();
-      UserData::SetFireRateAdded(9.5f);
+      Zelk::UserData::SetCash(Zelk::UserData::CurrentCash() + 50, true);
+      Zelk::UserData::IncreaseCurrentLevel();
+      Zelk::UserData::SetFireRateAdded(9.5f);
     }
     (void)!write(fds[1], &ok, 1);
     for (;;) pause();
@@ -235,9 +235,9 @@ TEST_F(UserDataTest, WritesSurviveCloseAndSigkill) {
   ASSERT_EQ(report, 'w');
 
   platform::Prefs::Install(platform::SqliteStore::Open(path));
-  EXPECT_EQ(UserData::CurrentCash(), 300u);
-  EXPECT_EQ(UserData::CurrentLevel(), 4);
-  EXPECT_EQ(UserData::FireRateAdded(), 9.5f);
+  EXPECT_EQ(Zelk::UserData::CurrentCash(), 300u);
+  EXPECT_EQ(Zelk::UserData::CurrentLevel(), 4);
+  EXPECT_EQ(Zelk::UserData::FireRateAdded(), 9.5f);
 }
 
 }  // namespace

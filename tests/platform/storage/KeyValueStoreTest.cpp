@@ -11,33 +11,32 @@
 
 namespace {
 
-using platform::KeyValueStore;
 
 struct MemoryBackend {
-  std::unique_ptr<KeyValueStore> Make() { return std::make_unique<platform::MemoryStore>(); }
+  std::unique_ptr<platform::KeyValueStore> Make() { return std::make_unique<platform::MemoryStore>(); }
 };
 
 struct SqliteBackend {
   testing_support::TempDir dir;
-  std::unique_ptr<KeyValueStore> Make() { return platform::SqliteStore::Open(dir.File("save.db")); }
+  std::unique_ptr<platform::KeyValueStore> Make() { return platform::SqliteStore::Open(dir.File("save.db")); }
 };
 
 template <typename Backend>
-class KeyValueStoreContract : public ::testing::Test {
+class KeyValueStore : public ::testing::Test {
  protected:
   void SetUp() override {
     store = backend.Make();
     ASSERT_NE(store, nullptr);
   }
   Backend backend;
-  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<platform::KeyValueStore> store;
 };
 
 using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
-TYPED_TEST_SUITE(KeyValueStoreContract, Backends);
+TYPED_TEST_SUITE(KeyValueStore, Backends);
 
-TYPED_TEST(KeyValueStoreContract, ReadsBackEachTypeAndDefaultsWhenMissing) {
-  KeyValueStore& s = *this->store;
+TYPED_TEST(KeyValueStore, ReadsBackEachTypeAndDefaultsWhenMissing) {
+  platform::KeyValueStore& s = *this->store;
   EXPECT_EQ(s.GetInt("missing", 7), 7);
   EXPECT_EQ(s.GetFloat("missing", 1.5f), 1.5f);
   EXPECT_EQ(s.GetString("missing", "dflt"), "dflt");
@@ -55,8 +54,8 @@ TYPED_TEST(KeyValueStoreContract, ReadsBackEachTypeAndDefaultsWhenMissing) {
   EXPECT_EQ(s.GetFloat("inf"), -std::numeric_limits<float>::infinity());
 }
 
-TYPED_TEST(KeyValueStoreContract, GetUnderAnotherTypeGivesTheDefault) {
-  KeyValueStore& s = *this->store;
+TYPED_TEST(KeyValueStore, GetUnderAnotherTypeGivesTheDefault) {
+  platform::KeyValueStore& s = *this->store;
   s.SetInt("k", 5);
   EXPECT_EQ(s.GetFloat("k", 2.5f), 2.5f);
   EXPECT_EQ(s.GetString("k", "d"), "d");
@@ -68,8 +67,8 @@ TYPED_TEST(KeyValueStoreContract, GetUnderAnotherTypeGivesTheDefault) {
   EXPECT_EQ(s.GetFloat("k"), 3.0f);
 }
 
-TYPED_TEST(KeyValueStoreContract, DeleteKeyAndDeleteAll) {
-  KeyValueStore& s = *this->store;
+TYPED_TEST(KeyValueStore, DeleteKeyAndDeleteAll) {
+  platform::KeyValueStore& s = *this->store;
   s.SetInt("a", 1);
   s.SetInt("b", 2);
   s.DeleteKey("a");
@@ -81,8 +80,8 @@ TYPED_TEST(KeyValueStoreContract, DeleteKeyAndDeleteAll) {
   EXPECT_TRUE(s.Keys().empty());
 }
 
-TYPED_TEST(KeyValueStoreContract, OddKeysAreKeptExactlyAndListedInByteOrder) {
-  KeyValueStore& s = *this->store;
+TYPED_TEST(KeyValueStore, OddKeysAreKeptExactlyAndListedInByteOrder) {
+  platform::KeyValueStore& s = *this->store;
   const std::vector<std::string> keys = {
       "it's",  "say \"hi\"", "x'); DROP TABLE entries; --", "with space", "\xC3\xA9t\xC3\xA9",
       "%_*?",  std::string("nul\0inside", 10), "",
