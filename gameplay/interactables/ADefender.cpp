@@ -5,6 +5,7 @@
 
 #include "gameplay/SFX.h"
 #include "gameplay/interactables/Cash.h"
+#include "gameplay/interactables/FoldAway.h"
 #include "platform/engine/Engine.h"
 
 namespace Brinehold::Skyvolt {
@@ -41,7 +42,7 @@ void ADefender::TakeHit(float dmg) {
   PunchTakeHit();
 }
 
-void ADefender::PunchTakeHit() { transform().SetLocalScale(originScale); }
+void ADefender::PunchTakeHit() { FoldAway::Punch(transform(), originScale); }
 
 void ADefender::DropCash() {
   if (cashBonus == 0 || !cashModel) return;
@@ -50,7 +51,7 @@ void ADefender::DropCash() {
       platform::Object::Instantiate(*cashModel, spot + glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), nullptr);
   if (!copy) return;
   if (Cash* cash = copy->GetComponent<Cash>()) cash->SetValue(cashBonus);
-  copy->transform().SetPosition(spot);
+  FoldAway::DropTo(copy->transform(), spot);
 }
 
 void ADefender::RemapReferences(const platform::CloneMap& map) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/SFX.h"
+#include "gameplay/interactables/FoldAway.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -42,8 +43,7 @@ void ADefenderGate::PlayInteractVfx() {
     vfx = greenVfx.get();
   }
   if (!look) return;
-  glm::vec3 s = look->transform().localScale();
-  look->transform().SetLocalScale({s.x, 0.0f, s.z});
+  FoldAway::Height(look->transform(), 0.2f);
   if (vfx) vfx->SetActive(true);
 }
 
