@@ -53,7 +53,9 @@ Engine::Engine() : serial_(nextSerial++) {
 
 Engine::~Engine() {
   // Objects first (their OnDisable/OnDestroy may talk to systems), then templates, then systems.
+  // Systems hear that both scenes go, as at a scene load, so they can end their state quietly.
   auto destroyAll = [this](Scene& scene) {
+    for (auto& s : systems_) s->SceneUnloading(scene);
     while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
   };
   destroyAll(*activeScene_);

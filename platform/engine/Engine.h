@@ -40,7 +40,8 @@ class EngineSystem {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void Render() {}
-  // Before the objects of an unloading scene are destroyed, and after a new scene was built.
+  // Before the objects of an unloading scene are destroyed (also for both scenes when the engine
+  // ends), and after a new scene was built.
   virtual void SceneUnloading(Scene& scene) {}
   virtual void SceneLoaded(Scene& scene) {}
 };
