@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/crypto/Base64.h"
 #include "tests/persistence/FreshPrefs.h"
 #include "tests/support/LogCapture.h"
 
@@ -206,6 +207,41 @@ TEST_F(PlayerPrefX, ShowArrayTypeNamesTheBlock) {
   data::PlayerPrefX::ShowArrayType("v");
   data::PlayerPrefX::ShowArrayType("absent");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"f is a Float array", "s is a String array", "v is a Vector3 array"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged entries of every shape: random blocks behind each type byte, with and without a bar and
+// trailing text. Every getter must refuse or decode them without reading outside the block (the
+// sanitized build checks that) and without throwing.
+TEST_F(PlayerPrefX, RandomDamagedEntriesNeverCrashAGetter) {
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  ScopedLogCapture log;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<uint8_t> block(next() % 24);
+    for (uint8_t& b : block) b = static_cast<uint8_t>(next());
+    if (!block.empty()) block[0] = static_cast<uint8_t>(next() % 9);
+    std::string text = platform::Base64::Encode(block);
+    if (next() % 2) text += "|" + std::string(next() % 6, 'z');
+    if (next() % 5 == 0 && !text.empty()) text.pop_back();
+    store->SetString("k", text);
+    EXPECT_NO_THROW({
+      data::PlayerPrefX::GetIntArray("k");
+      data::PlayerPrefX::GetFloatArray("k");
+      data::PlayerPrefX::GetVector2Array("k");
+      data::PlayerPrefX::GetVector3Array("k");
+      data::PlayerPrefX::GetQuaternionArray("k");
+      data::PlayerPrefX::GetColorArray("k");
+      data::PlayerPrefX::GetBoolArray("k");
+      data::PlayerPrefX::GetStringArray("k");
+      data::PlayerPrefX::GetColor("k");
+      data::PlayerPrefX::ShowArrayType("k");
+    }) << text;
+    EXPECT_EQ(store->GetString("k"), text);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "persistence/PersistenceSettings.h"
+#include "platform/crypto/Base64.h"
 #include "platform/device/Device.h"
 #include "tests/persistence/FreshPrefs.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +124,41 @@ TEST_F(SecureData, DefectiveEntriesThrowAndAreLeftAlone) {
     }
     EXPECT_EQ(store->GetString(name), c.stored) << c.what;
     EXPECT_EQ(store->Keys().size(), 1u);
+  }
+}
+
+// Random stored values behind every type code: each typed read either decodes or throws
+// SecureDataError, never anything else, and never reads outside its buffers (sanitized build).
+TEST_F(SecureData, RandomDamagedValuesGiveOnlyTheHandledError) {
+  const std::string name = data::SecureData::EncryptedKey("k");
+  uint32_t seed = 777;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 300; ++round) {
+    std::string inner(next() % 12, '\0');
+    for (char& c : inner) c = static_cast<char>(next());
+    std::string value = std::string(1, static_cast<char>('0' + next() % 8));
+    switch (next() % 3) {
+      case 0: value += Encryption::EncryptString(inner); break;      // deciphers, inner text is junk
+      case 1: value += platform::Base64::Encode(inner + inner); break;  // not cipher text
+      default: value += inner; break;                                 // not even Base64
+    }
+    store->SetString(name, value);
+    auto read = [](auto get) {
+      try {
+        get();
+      } catch (const SecureDataError&) {
+      }
+    };
+    EXPECT_NO_THROW({
+      read([] { data::SecureData::GetBool("k", false); });
+      read([] { data::SecureData::GetInt("k", 0); });
+      read([] { data::SecureData::GetULong("k", 0); });
+      read([] { data::SecureData::GetDouble("k", 0); });
+      read([] { data::SecureData::GetString("k", ""); });
+      read([] { data::SecureData::GetDateTime("k", DateTime{}); });
+      read([] { data::SecureData::GetTimeSpan("k", TimeSpan(0)); });
+    });
+    EXPECT_EQ(store->GetString(name), value);
   }
 }
 
