@@ -8,6 +8,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -27,13 +28,15 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-glm::vec2 LayoutGroup::PreferredSize(const RectTransform& child) {
-  glm::vec2 s = child.size();
+glm::vec2 LayoutGroup::PreferredSize(const RectTransform& child, bool controlWidth, bool controlHeight) {
+  glm::vec2 own = child.size();
+  glm::vec2 preferred(0);
+  if (auto* t = child.GetComponent<Text>()) preferred = t->preferredSize();
   if (auto* e = child.GetComponent<LayoutElement>()) {
-    if (e->preferredWidth >= 0) s.x = e->preferredWidth;
-    if (e->preferredHeight >= 0) s.y = e->preferredHeight;
+    if (e->preferredWidth >= 0) preferred.x = e->preferredWidth;
+    if (e->preferredHeight >= 0) preferred.y = e->preferredHeight;
   }
-  return s;
+  return {controlWidth ? preferred.x : own.x, controlHeight ? preferred.y : own.y};
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float yTop, float width, float height) {
@@ -46,7 +49,7 @@ glm::vec2 HorizontalOrVerticalLayoutGroup::ContentSize() const {
   auto children = LayoutChildren();
   float main = 0, cross = 0;
   for (RectTransform* c : children) {
-    glm::vec2 p = PreferredSize(*c);
+    glm::vec2 p = PreferredSize(*c, childControlWidth, childControlHeight);
     main += vertical_ ? p.y : p.x;
     cross = std::max(cross, vertical_ ? p.x : p.y);
   }
@@ -79,7 +82,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
   std::vector<glm::vec2> sizes(n);
   float used = spacing * float(n - 1);
   for (int i = 0; i < n; ++i) {
-    sizes[i] = PreferredSize(*children[i]);
+    sizes[i] = PreferredSize(*children[i], childControlWidth, childControlHeight);
     used += sizes[i][axis];
   }
   float free = std::max(0.0f, area[axis] - used);

@@ -31,7 +31,9 @@ class LayoutGroup : public Component {
 
  protected:
   std::vector<RectTransform*> LayoutChildren() const;
-  static glm::vec2 PreferredSize(const RectTransform& child);
+  // The size the group gives a child on each axis: on a controlled axis its preferred size (a
+  // LayoutElement's, else a Text's, else 0); on a free axis its own current size.
+  static glm::vec2 PreferredSize(const RectTransform& child, bool controlWidth, bool controlHeight);
   // x from the parent's left edge, yTop down from its top edge; canvas units.
   static void Place(RectTransform& child, float x, float yTop, float width, float height);
   RectTransform* OwnRect() const;
