@@ -139,8 +139,13 @@ TEST_F(UserData, SetCashRaisesOnCashChangedAfterTheWrite) {
 
 TEST_F(UserData, DamagedEntryLogsItsKeyReadsTheDefaultAndStaysAsItWas) {
   const std::string name = Zelk::UserData::EncryptedKey("CurrentCash");
-  const std::string damaged[] = {"4not base64", "4AAAAAAAAAAAAAAAAAAAAAA==",
-                                 "4" + Zelk::Core::Data::Encryption::EncryptString("AAAA")};  // 3 bytes for 8
+  using Zelk::Core::Data::Encryption;
+  const std::string damaged[] = {
+      "4not base64",                            // not Base64
+      "4AAAAAAAAAAAAAAAAAAAAAA==",              // bad padding
+      "4" + Encryption::EncryptString("AAAA"),  // 3 bytes where 8 are needed
+      "1" + Encryption::EncryptInt(5),          // written as an int: 4 bytes, read as a 64-bit balance
+  };
   for (const std::string& stored : damaged) {
     store->SetString(name, stored);
     ScopedLogCapture log;
