@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -37,32 +38,36 @@ class EventCallback {
   using Invoker = std::function<void(const void*)>;
 
   EventCallback() = default;
-  EventCallback(ListenerId id, Invoker invoke) : id_(id), invoke_(std::move(invoke)) {}
+  EventCallback(ListenerId id, Invoker invoke) : id_(id) {
+    if (invoke) {
+      invoke_ = std::make_shared<const Invoker>(std::move(invoke));
+      thunk_ = &CallInvoker;
+    }
+  }
 
   const ListenerId& id() const { return id_; }
-  const Invoker& invoker() const { return invoke_; }
-  explicit operator bool() const { return static_cast<bool>(invoke_); }
-  void operator()(const void* payload) const { invoke_(payload); }
+  explicit operator bool() const { return thunk_ != nullptr; }
+  void operator()(const void* payload) const { thunk_(*this, payload); }
 
   // --- member functions ---------------------------------------------------------------------
+  // Called straight from the identity's object and member-function bits: no wrapper, no allocation.
   template <class T, class C, class M>
     requires std::is_member_function_pointer_v<M>
   static EventCallback Of(C* object, M method) {
-    ListenerId id;
-    id.owner = static_cast<const void*>(object);
-    id.kind = 1;
-    static_assert(sizeof(M) <= sizeof(id.function), "member-function pointer too large");
-    std::memcpy(id.function.data(), &method, sizeof(M));
+    EventCallback c;
+    c.id_.owner = static_cast<const void*>(object);
+    c.id_.kind = 1;
+    static_assert(sizeof(M) <= sizeof(c.id_.function), "member-function pointer too large");
+    std::memcpy(c.id_.function.data(), &method, sizeof(M));
     if constexpr (std::is_invocable_v<M, C*>) {
-      return EventCallback(id, [object, method](const void*) { (object->*method)(); });
+      c.thunk_ = &CallMember<T, C, M, false>;
     } else {
       static_assert(std::is_void_v<T> == false, "integer-keyed callbacks take no arguments");
       static_assert(std::is_invocable_v<M, C*, const T&>,
                     "a listener takes no argument or the payload (by value or const reference)");
-      return EventCallback(id, [object, method](const void* p) {
-        if (p) (object->*method)(*static_cast<const T*>(p));
-      });
+      c.thunk_ = &CallMember<T, C, M, true>;
     }
+    return c;
   }
 
   // --- free functions -----------------------------------------------------------------------
@@ -113,11 +118,27 @@ class EventCallback {
   }
 
  private:
+  using Thunk = void (*)(const EventCallback& self, const void* payload);
+
+  template <class T, class C, class M, bool TakesPayload>
+  static void CallMember(const EventCallback& self, const void* payload) {
+    M method;
+    std::memcpy(&method, self.id_.function.data(), sizeof(M));
+    C* object = static_cast<C*>(const_cast<void*>(self.id_.owner));
+    if constexpr (TakesPayload) {
+      if (payload) (object->*method)(*static_cast<const T*>(payload));
+    } else {
+      (object->*method)();
+    }
+  }
+  static void CallInvoker(const EventCallback& self, const void* payload) { (*self.invoke_)(payload); }
+
   template <class Fn>
   static inline const char tag = 0;  // one address per callable type
 
   ListenerId id_;
-  Invoker invoke_;
+  Thunk thunk_ = nullptr;
+  std::shared_ptr<const Invoker> invoke_;  // lambdas and free functions; shared by copies
 };
 
 }  // namespace Zelk
