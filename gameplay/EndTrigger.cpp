@@ -6,6 +6,7 @@
 #include "core/Logs.h"
 #include "data/GameData.h"
 #include "gameplay/EventDefine.h"
+#include "gameplay/PlaneCtrl.h"
 #include "gameplay/interactables/ICollector.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
@@ -32,6 +33,10 @@ void EndTrigger::InitModel() {
   if (!copy) return;
   copy->transform().SetLocalPosition(glm::vec3(0));
   copy->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+  if (PlaneCtrl* plane = copy->GetComponent<PlaneCtrl>()) {
+    plane->ApplyEndGamePos();
+    plane->DisableBox();
+  }
   // The display plane must never touch the real one: every box of the copy goes off.
   std::vector<platform::Collider*> boxes;
   copy->GetComponentsInChildren(boxes, true);

@@ -1,6 +1,8 @@
 #include "gameplay/SFX.h"
 
+#include "platform/audio/SoundSynth.h"
 #include "platform/device/Device.h"
+#include "platform/engine/GameObject.h"
 #include "platform/storage/Prefs.h"
 
 namespace Brinehold::Skyvolt {
@@ -24,12 +26,75 @@ void SFX::SetMusicEnable(bool on) {
     PauseBgMusic();
 }
 
-void SFX::OnCreate() { PlayBgMusic(); }
+void SFX::OnCreate() {
+  struct Field {
+    Clip* clip;
+    const char* name;
+  };
+  const Field fields[] = {
+      {&buttonClickAudio, "buttonClickAudio"},       {&unlockSound, "unlockSound"},
+      {&buttonFailedAudio, "buttonFailedAudio"},     {&currencyEarnedAudio, "currencyEarnedAudio"},
+      {&currencyCountingAudio, "currencyCountingAudio"}, {&winAudio, "winAudio"},
+      {&loseAudio, "loseAudio"},                     {&pickingAudio, "pickingAudio"},
+      {&bulletImpactAudio, "bulletImpactAudio"},     {&shootingAudio, "shootingAudio"},
+      {&starCountingAudio, "starCountingAudio"},     {&leaderboardSpinAudio, "leaderboardSpinAudio"},
+      {&droneShootingAudio, "droneShootingAudio"},   {&batteryImpactAudio, "batteryImpactAudio"},
+      {&guardImpactAudio, "guardImpactAudio"},       {&pillarImpactAudio, "pillarImpactAudio"},
+      {&gateUpAudio, "gateUpAudio"},                 {&gateDownAudio, "gateDownAudio"},
+      {&upgradeAudio, "upgradeAudio"},               {&downgradeAudio, "downgradeAudio"},
+      {&obstacleImpactAudio, "obstacleImpactAudio"}, {&bgMusic, "bgMusic"},
+  };
+  for (const Field& f : fields)
+    if (!*f.clip) *f.clip = platform::SoundSynth::Get(f.name);
+  if (!audioSource) {
+    audioSource = gameObject().GetComponent<platform::AudioSource>();
+    if (!audioSource) audioSource = &gameObject().AddComponent<platform::AudioSource>();
+    audioSource->clip = bgMusic;
+    audioSource->loop = true;
+  }
+  PlayBgMusic();
+}
 
-void SFX::PlayBgMusic() {}
-void SFX::PauseBgMusic() {}
-void SFX::PlaySound(const Clip&, float, bool) {}
-void SFX::StopAudio() {}
+void SFX::PlayBgMusic() {
+  if (!MusicEnable() || !audioSource) return;
+  platform::AudioSource& source = *audioSource;
+  if (source.isPlaying()) {
+    source.Pause();
+    return;
+  }
+  if (source.isPaused() && source.clip) {
+    source.UnPause();
+    return;
+  }
+  // StopAudio at the end of a run clears the clip; switching the music on must bring it back.
+  if (!source.clip) {
+    source.clip = bgMusic;
+    source.loop = true;
+  }
+  source.Play();
+}
+
+void SFX::PauseBgMusic() {
+  if (audioSource) audioSource->Pause();
+}
+
+void SFX::PlaySound(const Clip& clip, float volume, bool loop) {
+  if (!SoundEnable() || !clip || !audioSource) return;
+  if (!loop) {
+    audioSource->PlayOneShot(clip, volume);
+    return;
+  }
+  audioSource->clip = clip;
+  audioSource->loop = true;
+  audioSource->Play();
+}
+
+void SFX::StopAudio() {
+  if (!audioSource) return;
+  audioSource->Stop();
+  audioSource->clip = nullptr;
+  audioSource->loop = false;
+}
 
 void SFX::PlaySoundButton() { PlaySound(buttonClickAudio, 1, false); }
 void SFX::PlayUnlockSound() { PlaySound(unlockSound, 1, false); }

@@ -10,10 +10,8 @@
 #include "core/SingletonBehaviourDontDestroy.h"
 #include "platform/engine/Object.h"
 
-namespace platform {
-class AudioClip;
-class AudioSource;
-}  // namespace platform
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -27,6 +25,10 @@ class SFX : public Zelk::SingletonBehaviourDontDestroy<SFX> {
       loseAudio, pickingAudio, bulletImpactAudio, shootingAudio, starCountingAudio, leaderboardSpinAudio,
       droneShootingAudio, batteryImpactAudio, guardImpactAudio, pillarImpactAudio, gateUpAudio, gateDownAudio,
       upgradeAudio, downgradeAudio, obstacleImpactAudio;
+  Clip bgMusic;  // the music loop the source carries
+
+  // A clip left empty is taken from the synthesized clips of the same name ("winAudio", "bgMusic"...)
+  // when the player is created; without a source set in the scene, it makes its own on its object.
 
   static constexpr const char* kMusicKey = "MusicEnable";
   static constexpr const char* kSoundKey = "SoundEnable";
@@ -42,7 +44,8 @@ class SFX : public Zelk::SingletonBehaviourDontDestroy<SFX> {
 
   // Creation starts the music (PlayBgMusic).
   void OnCreate() override;
-  // With music on and a source: pauses the source when it plays, else starts it.
+  // With music on and a source: pauses the source when it plays, else starts it (resuming a paused
+  // one; a source whose clip was cleared by StopAudio gets the music back).
   void PlayBgMusic();
   void PauseBgMusic();
   // Nothing with sound off, no clip or no source. Once: over whatever plays, at `volume`.
