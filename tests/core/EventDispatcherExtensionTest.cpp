@@ -35,13 +35,13 @@ class Listener : public platform::Component {
   void OnLevelUp(OnLevel e) { lastLevel = e.level; }
 };
 
-class ListenerExtensionTest : public ::testing::Test {
+class EventDispatcherExtensionTest : public ::testing::Test {
  protected:
   void TearDown() override { EventDispatcher::Instance()->RemoveAllListener(); }
   Engine engine;
 };
 
-TEST_F(ListenerExtensionTest, UntilDisableLeavesOnDisableAndComesBackOnceOnEnable) {
+TEST_F(EventDispatcherExtensionTest, UntilDisableLeavesOnDisableAndComesBackOnceOnEnable) {
   GameObject* o = GameObject::Create("Listener");
   Listener& l = o->AddComponent<Listener>();
   EventDispatcherExtension::Dispatch<OnBell>(&l);
@@ -73,7 +73,7 @@ TEST_F(ListenerExtensionTest, UntilDisableLeavesOnDisableAndComesBackOnceOnEnabl
   EXPECT_EQ(EventDispatcher::Instance()->ListenerCount<OnLevel>(), 0u);
 }
 
-TEST_F(ListenerExtensionTest, UntilDestroyKeepsHearingWhileDisabled) {
+TEST_F(EventDispatcherExtensionTest, UntilDestroyKeepsHearingWhileDisabled) {
   GameObject* o = GameObject::Create("Listener");
   o->SetActive(false);
   Listener& l = o->AddComponent<Listener>();
@@ -91,7 +91,7 @@ TEST_F(ListenerExtensionTest, UntilDestroyKeepsHearingWhileDisabled) {
   EXPECT_EQ(EventDispatcher::Instance()->ListenerCount<OnBell>(), 0u);
 }
 
-TEST_F(ListenerExtensionTest, CopiesOfATemplateRegisterTheirOwnCallbacksOnly) {
+TEST_F(EventDispatcherExtensionTest, CopiesOfATemplateRegisterTheirOwnCallbacksOnly) {
   GameObject& prefab = engine.CreateTemplate("ListenerPrefab");
   prefab.AddComponent<Listener>();  // a template never wakes, so it registers nothing
   GameObject* copy = platform::Object::Instantiate(prefab);
@@ -116,7 +116,7 @@ TEST_F(ListenerExtensionTest, CopiesOfATemplateRegisterTheirOwnCallbacksOnly) {
 
 namespace {
 
-TEST_F(ListenerExtensionTest, ObjectDestroyedWithoutEverWakingLeavesNoCallbackBehind) {
+TEST_F(EventDispatcherExtensionTest, ObjectDestroyedWithoutEverWakingLeavesNoCallbackBehind) {
   GameObject* o = GameObject::Create("Sleeper");
   o->SetActive(false);
   Listener& l = o->AddComponent<Listener>();  // never awake: registers from outside instead
