@@ -1,4 +1,4 @@
-// A small world for the player's tests: an engine with input and physics, an empty save, and a
+// A small world for the player's tests: an engine with input, physics and tweens, an empty save, and a
 // catalogue of three plane models ("Test/Plane_0..2", base years 1900, 1910, 1920) whose shots are
 // "Test/Shot" (speed 30, box 0.2 m).
 #pragma once
@@ -25,6 +25,7 @@
 #include "platform/resources/Templates.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace player_test {
 
@@ -91,6 +92,7 @@ class PlayerTestWorld : public ::testing::Test {
     input = &engine.AddSystem<platform::InputSystem>();
     input->SetScreenSize(1080, 1920);
     physics = &engine.AddSystem<platform::PhysicsWorld>();
+    engine.AddSystem<platform::TweenSystem>();
   }
   void TearDown() override {
     Brinehold::Skyvolt::GameData::SetInstance(nullptr);
