@@ -35,6 +35,37 @@ DefaultState& State() {
   return s;
 }
 
+uint32_t U32(const std::vector<unsigned char>& d, size_t at) {
+  return (uint32_t(d[at]) << 24) | (uint32_t(d[at + 1]) << 16) | (uint32_t(d[at + 2]) << 8) | d[at + 3];
+}
+
+// stb_truetype trusts the file: it reads wherever the table directory points. Before handing a
+// file over, check that it is a TrueType or OpenType font whose table directory and tables lie
+// inside the file and that the tables stb needs are there, so a wrong or cut file is an error
+// line rather than a crash.
+bool LooksLikeFont(const std::vector<unsigned char>& d) {
+  if (d.size() < 12) return false;
+  size_t base = 0;
+  uint32_t tag = U32(d, 0);
+  if (tag == 0x74746366u) {   // "ttcf": a collection; the first font is used
+    if (d.size() < 16) return false;
+    base = U32(d, 12);
+    if (base > d.size() - 12) return false;
+    tag = U32(d, base);
+  }
+  if (tag != 0x00010000u && tag != 0x74727565u /* true */ && tag != 0x4F54544Fu /* OTTO */) return false;
+  size_t tables = (size_t(d[base + 4]) << 8) | d[base + 5];
+  if (base + 12 + tables * 16 > d.size()) return false;
+  int needed = 0;
+  for (size_t i = 0; i < tables; ++i) {
+    size_t rec = base + 12 + i * 16;
+    uint32_t name = U32(d, rec), offset = U32(d, rec + 8), length = U32(d, rec + 12);
+    if (offset > d.size() || length > d.size() - offset) return false;
+    if (name == 0x636D6170u || name == 0x68656164u || name == 0x68686561u || name == 0x686D7478u) ++needed;
+  }
+  return needed == 4;   // cmap, head, hhea, hmtx
+}
+
 // Decodes one UTF-8 sequence; malformed bytes decode as '?'.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i++]);
@@ -58,7 +89,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
   }
   std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   stbtt_fontinfo info;
-  if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+  if (!LooksLikeFont(data) || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
     Log::Error("[Font] not a TrueType font: " + path);
     return nullptr;
   }
