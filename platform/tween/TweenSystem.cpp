@@ -85,12 +85,17 @@ void TweenSystem::Update() {
   const double scaled = clock.deltaTime;
   const double real = clock.unscaledDeltaTime;
   updating_ = true;
+  bool dead = tweens_.size() != lastCount_;  // tweens were added (and may have been taken into sequences)
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     detail::TweenCore* t = tweens_[i].get();
-    if (t->killed || t->inSequence) continue;
+    if (t->killed || t->inSequence) {
+      dead = true;
+      continue;
+    }
     if (t->TargetGone()) {
       t->killed = true;  // quietly: its target is gone
+      dead = true;
       continue;
     }
     try {
@@ -102,9 +107,10 @@ void TweenSystem::Update() {
       Log::Error("[Tween] Exception while updating a tween (killed): unknown exception");
       t->killed = true;
     }
+    if (t->killed) dead = true;
   }
   updating_ = false;
-  Compact();
+  if (dead || tweens_.size() != n) Compact();
 }
 
 void TweenSystem::Compact() {
@@ -119,6 +125,7 @@ void TweenSystem::Compact() {
     ++out;
   }
   tweens_.resize(out);
+  lastCount_ = out;
 }
 
 }  // namespace platform

@@ -48,6 +48,7 @@ class TweenSystem : public EngineSystem {
 
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
   bool updating_ = false;
+  size_t lastCount_ = 0;  // list size after the last compaction
 };
 
 }  // namespace platform
