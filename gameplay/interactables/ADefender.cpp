@@ -32,11 +32,14 @@ void ADefender::TakeHit(float dmg) {
     sfx->Vibrate(false);
   }
   health -= dmg;
-  if (health <= 0 && !Dead) {
+  // Health never reads below 0: a hit on a dead defender leaves it at 0 (only the punch shows).
+  if (health <= 0) {
     health = 0;
-    Dead = true;
-    OnDead();
-    DropCash();
+    if (!Dead) {
+      Dead = true;
+      OnDead();
+      DropCash();
+    }
   }
   UpdateVisual();
   PunchTakeHit();
