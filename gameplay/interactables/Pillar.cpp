@@ -3,15 +3,16 @@
 #include "core/EventDispatcher.h"
 #include "gameplay/EventDefine.h"
 #include "gameplay/SFX.h"
-#include "gameplay/interactables/FoldAway.h"
 #include "gameplay/interactables/ICollector.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace Brinehold::Skyvolt {
 
 void Pillar::Start() {
   ADefender::Start();
-  // A hand-placed pillar sets its own display here. One placed by the spawner was preloaded before
-  // its first frame, and the base first run has just redrawn its number: show that display again.
+  // The base first run has just redrawn the number. A hand-placed pillar sets its display here; one
+  // placed by the spawner was preloaded before its first frame, so its display is put back too
+  // (otherwise the last row's "100%" would never be seen).
   Preload(showPercent);
 }
 
@@ -26,6 +27,7 @@ void Pillar::Preload(bool showPercentDisplay, int, int) {
 
 void Pillar::OnInteract(IInteractable* other) {
   auto* collector = dynamic_cast<ICollector*>(other);
+  // A pillar already broken or already touched (two collectors on one step) does nothing.
   if (!collector || !IsInteractEnable()) return;
   DisableInteract();
   collector->EndGame(true);
@@ -55,7 +57,12 @@ void Pillar::OnDead() {
   InvokeRemoveSelf(2.0f);
 }
 
-void Pillar::RunTakeHitAnim() { FoldAway::Punch(transform(), glm::vec3(1.0f)); }
+void Pillar::RunTakeHitAnim() {
+  platform::Transform& t = transform();
+  platform::DOKill(t);
+  t.SetLocalScale(glm::vec3(1.0f));
+  platform::DOPunchScale(t, glm::vec3(0.1f), 0.2f, 1, 1.0f);
+}
 
 void Pillar::RemapReferences(const platform::CloneMap& map) {
   ADefender::RemapReferences(map);
