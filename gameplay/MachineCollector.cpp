@@ -231,10 +231,12 @@ void MachineCollector::CheckInitPlane() {
   const PlaneInfo info = game->PlaneData.GetDataPlaneYear(TotalYear());
   const float bought = yearPlane + yearAdded;
   if (current < info.year && info.year <= bought && !info.model3D.empty()) {
-    RebuildPlanes(info);
+    // The save moves to the new model first, so that the rebuild adds the years left over on top
+    // of the new base year rather than every year bought on top of it.
     UserData::SetPlaneLevel(info.level);
     UserData::SetYearAdded(static_cast<int32_t>(std::trunc(bought)) - static_cast<int32_t>(std::trunc(info.year)));
     yearPlane = yearUpdate = info.year;
+    RebuildPlanes(info);
     yearAdded = static_cast<float>(UserData::YearAdded());
     if (SFX* sfx = SFX::Instance()) sfx->PlayModelUpgradeSound();
     AnimInitRotate();
