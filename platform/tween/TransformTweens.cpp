@@ -80,23 +80,15 @@ class RotateTween : public detail::TweenCore {
   void Startup() override {
     startQuat_ = Current();
     startEuler_ = local_ ? t_->localEulerAngles() : t_->eulerAngles();
-    glm::vec3 given = endEuler_;
     if (mode_ == RotateMode::Fast || mode_ == RotateMode::FastBeyond360) {
-      if (relative) given += startEuler_;
-    }
-    if (isFrom && (mode_ == RotateMode::Fast || mode_ == RotateMode::FastBeyond360)) {
-      // From the given angles to the current ones.
-      endQuatFrom_ = true;
-      fromEuler_ = given;
-      std::swap(startEuler_, given);
-      startQuat_ = QuatFromEuler(startEuler_);
-      endQuat_ = QuatFromEuler(given);
+      glm::vec3 given = relative ? startEuler_ + endEuler_ : endEuler_;
+      if (isFrom) {  // from the given angles to the current ones
+        std::swap(startEuler_, given);
+        startQuat_ = QuatFromEuler(startEuler_);
+      }
       endEulerResolved_ = given;
-      Set(startQuat_);
-      return;
+      endQuat_ = QuatFromEuler(given);
     }
-    endEulerResolved_ = given;
-    endQuat_ = QuatFromEuler(given);
   }
   void Render(double q, int loop, bool) override {
     const float p = Progress(q, loop);
@@ -114,8 +106,7 @@ class RotateTween : public detail::TweenCore {
   glm::vec3 endEuler_;
   RotateMode mode_;
   glm::quat startQuat_{1, 0, 0, 0}, endQuat_{1, 0, 0, 0};
-  glm::vec3 startEuler_{0.0f}, endEulerResolved_{0.0f}, fromEuler_{0.0f};
-  bool endQuatFrom_ = false;
+  glm::vec3 startEuler_{0.0f}, endEulerResolved_{0.0f};
 };
 
 // ---------------------------------------------------------------- jump

@@ -50,6 +50,13 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool igno
   return Add(core);
 }
 
+Tween Tweens::DelayedCall(const detail::ObjectBase& owner, float delay, std::function<void()> callback,
+                          bool ignoreTimeScale) {
+  Tween t = DelayedCall(delay, std::move(callback), ignoreTimeScale);
+  t.SetTarget(owner);
+  return t;
+}
+
 int Tweens::Kill(const detail::ObjectBase& target, bool complete) {
   TweenSystem* system = TweenSystem::Current();
   return system ? system->Kill(target, complete) : 0;

@@ -36,8 +36,12 @@ class Tweens {
   }
 
   static ::platform::Sequence Sequence();
-  // Runs `callback` after `delay` seconds: real time unless ignoreTimeScale is false.
+  // Runs `callback` after `delay` seconds: real time unless ignoreTimeScale is false. A call that
+  // touches a component must be tied to it (the second form, or SetTarget): it then never runs once
+  // the component is gone, e.g. after a scene reload. An untied call outlives scenes.
   static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+  static Tween DelayedCall(const detail::ObjectBase& owner, float delay, std::function<void()> callback,
+                           bool ignoreTimeScale = true);
 
   // Stops every tween tied to `target` (a Transform means its object); with `complete` each first
   // jumps to its end and runs OnComplete. Returns how many.
