@@ -9,9 +9,9 @@ namespace platform {
 Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
 
 Collider::~Collider() {
-  // Normally gone already (OnDisable runs before a component is freed); this covers a world that
-  // outlives a collider freed some other way.
-  if (world_) world_->Unregister(*this);
+  // Normally gone already (OnDisable runs before a component is freed); this covers a collider
+  // freed some other way, with no calls into a half-destroyed object.
+  if (world_) world_->Unregister(*this, /*quiet=*/true);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }

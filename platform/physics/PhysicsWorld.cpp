@@ -103,9 +103,9 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.contacts_ = 0;
 }
 
-void PhysicsWorld::Unregister(Collider& collider) {
+void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
   if (collider.world_ != this) return;
-  EndContacts(collider);
+  EndContacts(collider, quiet);
   broadphase_.Remove(collider.proxy_);
   byProxy_[collider.proxy_] = nullptr;
   collider.proxy_ = SweepAndPrune::kNoProxy;
@@ -135,7 +135,7 @@ void PhysicsWorld::Forget(const Contact& contact) {
   --contact.b->contacts_;
 }
 
-void PhysicsWorld::EndContacts(Collider& collider) {
+void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
   if (collider.contacts_ <= 0) return;
   std::vector<uint64_t> keys;  // in key order, so that runs repeat exactly
   for (auto& [key, c] : contacts_)
@@ -144,7 +144,7 @@ void PhysicsWorld::EndContacts(Collider& collider) {
   for (uint64_t key : keys) {
     auto it = contacts_.find(key);
     const Contact& c = it->second;
-    if (c.entered) {
+    if (c.entered && !quiet) {
       Notice n{c.a, c.b, Phase::Exit};
       n.weakA = c.a;
       n.weakB = c.b;

@@ -74,7 +74,8 @@ class PhysicsWorld : public EngineSystem {
 
   // --- called by Collider and Rigidbody from OnEnable / OnDisable
   void Register(Collider& collider);
-  void Unregister(Collider& collider);
+  // `quiet`: end its contacts without notifications (a collider freed without its OnDisable).
+  void Unregister(Collider& collider, bool quiet = false);
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
 
@@ -105,7 +106,7 @@ class PhysicsWorld : public EngineSystem {
   bool LayersMeet(int a, int b) const;
   bool Accepts(const Collider& a, const Collider& b) const;
   void Forget(const Contact& contact);
-  void EndContacts(Collider& collider);
+  void EndContacts(Collider& collider, bool quiet);
   void Deliver(const Notice& notice);
   void Drain();
   void DrainNow();

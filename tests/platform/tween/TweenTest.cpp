@@ -395,3 +395,26 @@ TEST(TweenWithoutSystem, SaysSoOnceAndReturnsHarmlessHandles) {
   EXPECT_EQ(log.errors().size(), 1u);
   EXPECT_TRUE(log.Contains("No TweenSystem"));
 }
+
+TEST_F(TweenTest, DelayedCallsKeepTheirClockAndDieWithTheirOwner) {
+  GameObject* owner = Object("owner");
+  int realCalls = 0, gameCalls = 0, ownedCalls = 0;
+  Tweens::DelayedCall(0.5f, [&] { ++realCalls; });
+  Tweens::DelayedCall(0.5f, [&] { ++gameCalls; }, /*ignoreTimeScale=*/false);
+  Tweens::DelayedCall(*owner, 0.5f, [&] { ++ownedCalls; });
+  Time::SetTimeScale(0.5f);
+  Frames(29);
+  EXPECT_EQ(realCalls, 0);
+  Frames(1);
+  EXPECT_EQ(realCalls, 1);
+  EXPECT_EQ(ownedCalls, 1);
+  EXPECT_EQ(gameCalls, 0) << "half speed: 0.25 s of game time so far";
+  Frames(30);
+  EXPECT_EQ(gameCalls, 1);
+
+  int late = 0;
+  Tweens::DelayedCall(*owner, 0.2f, [&] { ++late; });
+  Object::Destroy(owner);
+  Frames(30);
+  EXPECT_EQ(late, 0) << "the owner went first";
+}
