@@ -1,0 +1,86 @@
+// The plane shots, one per era: a Projectile on its motor (kShotSpeed m/s, on its own every physics
+// step) with a small trigger box, the visible "Bullet" with its trail, and the "BreakEffect" burst
+// shown when it hits. Shots live on the shot layer, which never meets the player or other shots.
+#include <string>
+
+#include "gameplay/Projectile.h"
+#include "gameplay/RunFowardCtrl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/ModelBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/resources/Templates.h"
+#include "scenes/templates/PlayerTemplates.h"
+
+namespace Brinehold::Skyvolt {
+
+namespace {
+
+using platform::Color;
+using platform::PrimitiveShape;
+using glm::vec3;
+
+struct ShotLook {
+  const char* name;
+  PrimitiveShape shape;
+  vec3 size;
+  Color color;
+  bool glows;
+};
+
+const ShotLook kShots[4] = {
+    {"Primitive", PrimitiveShape::Sphere, vec3(0.22f), Color(0.30f, 0.28f, 0.26f), false},             // iron ball
+    {"Middle", PrimitiveShape::Cylinder, vec3(0.12f, 0.45f, 0.12f), Color(1.0f, 0.80f, 0.25f), false},  // tracer round
+    {"Modern", PrimitiveShape::Cylinder, vec3(0.14f, 0.6f, 0.14f), Color(1.0f, 0.45f, 0.15f), true},    // hot slug
+    {"Future", PrimitiveShape::Sphere, vec3(0.18f, 0.18f, 0.7f), Color(0.2f, 0.95f, 1.0f), true},       // plasma bolt
+};
+
+void BuildShot(platform::GameObject& root, int era) {
+  const ShotLook& look = kShots[era];
+  root.SetLayer(kLayerShot);
+  auto& motor = root.AddComponent<RunFowardCtrl>();
+  motor.speed = kShotSpeed;
+  auto& box = root.AddComponent<platform::BoxCollider>();
+  box.isTrigger = true;
+  box.size = vec3(0.3f, 0.3f, 0.6f);
+  auto& shot = root.AddComponent<Projectile>();
+
+  platform::GameObject* bullet = platform::GameObject::Create("Bullet", &root.transform());
+  bullet->SetLayer(kLayerShot);
+  // Long shapes stand along y: lay them along the flight direction (+z).
+  const vec3 euler = look.shape == PrimitiveShape::Cylinder ? vec3(90, 0, 0) : vec3(0);
+  platform::ModelBuilder builder(bullet->transform());
+  platform::MeshRenderer& body = builder.Part("Body", look.shape, vec3(0), look.size, look.color, euler);
+  if (look.glows) body.material().lit = false;
+  auto& trail = bullet->AddComponent<platform::TrailRenderer>();
+  trail.time = 0.12f;
+  trail.startWidth = look.size.x;
+  trail.startColor = look.color.WithAlpha(0.8f);
+  trail.endColor = look.color.WithAlpha(0);
+  shot.bullet = bullet;
+
+  platform::GameObject* burst = platform::GameObject::Create("BreakEffect", &root.transform());
+  burst->SetLayer(kLayerShot);
+  auto& particles = burst->AddComponent<platform::ParticleSystem>();
+  particles.playOnAwake = true;
+  particles.burstCount = 12;
+  particles.startLifetime = 0.35f;
+  particles.startSize = 0.15f;
+  particles.startColor = look.color;
+  particles.endColor = look.color.WithAlpha(0);
+  burst->SetActive(false);
+  shot.breakEffect = burst;
+}
+
+}  // namespace
+
+std::string ShotPath(int era) { return std::string("Projectiles/Shot_") + kShots[era < 0 ? 0 : era > 3 ? 3 : era].name; }
+
+void RegisterShotTemplates() {
+  for (int era = 0; era < 4; ++era)
+    platform::Templates::Register(ShotPath(era), [era](platform::GameObject& root) { BuildShot(root, era); });
+}
+
+}  // namespace Brinehold::Skyvolt
