@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/EnabledList.h"
 
 namespace platform {
 
@@ -11,8 +12,7 @@ Camera* Camera::main() {
   if (!Engine::HasCurrent()) return nullptr;
   Camera* best = nullptr;
   bool bestTagged = false;
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>()) {
-    if (!c->enabled()) continue;
+  for (Camera* c : EnabledList<Camera>::Items()) {
     bool tagged = c->gameObject().CompareTag("MainCamera");
     if (!best || (tagged && !bestTagged) || (tagged == bestTagged && c->depth < best->depth)) {
       best = c;
@@ -21,6 +21,9 @@ Camera* Camera::main() {
   }
   return best;
 }
+
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
 
 float Camera::aspect() const {
   int h = Screen::height();

@@ -26,6 +26,9 @@ class Camera : public Component {
 
   static Camera* main();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Width / height of the screen.
   float aspect() const;
   glm::mat4 viewMatrix() const;

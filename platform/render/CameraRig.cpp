@@ -2,14 +2,14 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EnabledList.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace platform {
 
 VirtualCamera* CameraRig::ChooseLive() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : Engine::Current().FindObjectsOfType<VirtualCamera>()) {
-    if (!v->enabled()) continue;
+  for (VirtualCamera* v : EnabledList<VirtualCamera>::Items()) {
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->activationStamp() > best->activationStamp()))
       best = v;
@@ -19,12 +19,15 @@ VirtualCamera* CameraRig::ChooseLive() const {
 
 void CameraRig::SwitchTo(VirtualCamera& camera, float blend) {
   int top = camera.priority;
-  for (VirtualCamera* v : Engine::Current().FindObjectsOfType<VirtualCamera>())
+  for (VirtualCamera* v : EnabledList<VirtualCamera>::Items())
     if (v != &camera) top = std::max(top, v->priority + 1);
   camera.priority = top;
   camera.MarkLive();
   nextBlend_ = blend;
 }
+
+void CameraRig::OnEnable() { EnabledList<CameraRig>::Add(this); }
+void CameraRig::OnDisable() { EnabledList<CameraRig>::Remove(this); }
 
 VirtualCamera* CameraRig::liveCamera() const { return live_.get(); }
 
@@ -34,8 +37,7 @@ float CameraRig::blendProgress() const {
 }
 
 void CameraRig::UpdateRig(float dt) {
-  for (VirtualCamera* v : Engine::Current().FindObjectsOfType<VirtualCamera>())
-    if (v->enabled()) v->UpdatePose(dt);
+  for (VirtualCamera* v : EnabledList<VirtualCamera>::Items()) v->UpdatePose(dt);
   VirtualCamera* chosen = ChooseLive();
   Camera* camera = GetComponent<Camera>();
   Transform& t = transform();

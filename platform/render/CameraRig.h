@@ -26,6 +26,8 @@ class CameraRig : public Component {
   // 0..1 through the current blend (1 when not blending).
   float blendProgress() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   // Called by the Renderer once per frame.
   void UpdateRig(float deltaTime);
 

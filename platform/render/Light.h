@@ -12,6 +12,11 @@ class Light : public Component {
   Color color = Color::White();
   float intensity = 1;                            // multiplies color
   Color ambientColor = Color(0.45f, 0.45f, 0.5f, 1);
+
+  // The first enabled light on an active object, or nullptr.
+  static Light* main();
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 
 namespace platform {
@@ -21,6 +23,14 @@ Material& MeshRenderer::material() {
     materials[0] = std::make_shared<Material>();
   }
   return *materials[0];
+}
+
+bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {
+  if (!mesh) return false;
+  glm::vec3 s = glm::abs(transform().lossyScale());
+  centre = transform().position();
+  radius = mesh->boundsRadius() * std::max({s.x, s.y, s.z});
+  return true;
 }
 
 void MeshRenderer::Collect(RenderContext& context) {

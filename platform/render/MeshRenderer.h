@@ -25,6 +25,7 @@ class MeshRenderer : public Renderable {
   // The first material (created, white, when there is none).
   Material& material();
   void Collect(RenderContext& context) override;
+  bool BoundingSphere(glm::vec3& centre, float& radius) const override;
 };
 
 }  // namespace platform

@@ -13,6 +13,9 @@ class Renderable : public Component {
   // Among blended items: lower draws first (drawing layers). Default 0.
   int sortingOrder = 0;
   virtual void Collect(RenderContext& context) = 0;
+  // A world-space sphere around everything it draws, for leaving out what the camera cannot see;
+  // false when it has none (always drawn).
+  virtual bool BoundingSphere(glm::vec3& centre, float& radius) const { return false; }
 };
 
 }  // namespace platform

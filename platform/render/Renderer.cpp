@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/EnabledList.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngWriter.h"
@@ -46,8 +47,7 @@ void Renderer::RemoveOverlay(RenderOverlay* overlay) { std::erase(overlays_, ove
 
 void Renderer::LateUpdate() {
   float dt = Time::deltaTime();
-  for (CameraRig* rig : Engine::Current().FindObjectsOfType<CameraRig>())
-    if (rig->enabled()) rig->UpdateRig(dt);
+  for (CameraRig* rig : EnabledList<CameraRig>::Items()) rig->UpdateRig(dt);
 }
 
 void Renderer::Render() {
@@ -63,7 +63,7 @@ void Renderer::Render() {
     pass.projection = glm::perspective(glm::radians(camera->fieldOfView),
                                        float(frame_.width) / float(std::max(frame_.height, 1)),
                                        camera->nearClipPlane, camera->farClipPlane);
-    if (Light* light = Engine::Current().FindObjectOfType<Light>(); light && light->enabled()) {
+    if (Light* light = Light::main()) {
       pass.lightDirection = glm::normalize(light->transform().forward());
       pass.lightColor = glm::vec3(light->color.vec4()) * light->intensity;
       pass.ambient = glm::vec3(light->ambientColor.vec4());
@@ -84,15 +84,11 @@ void Renderer::Render() {
       for (const auto& c : o.components()) {
         auto* r = dynamic_cast<Renderable*>(c.get());
         if (!r || !r->enabled()) continue;
-        if (frustumCulling) {
-          if (auto* mr = dynamic_cast<MeshRenderer*>(r); mr && mr->mesh) {
-            glm::vec3 s = glm::abs(o.transform().lossyScale());
-            float radius = mr->mesh->boundsRadius() * std::max({s.x, s.y, s.z});
-            if (frustum.Outside(o.transform().position(), radius)) {
-              ++stats_.culled;
-              continue;
-            }
-          }
+        glm::vec3 centre;
+        float radius;
+        if (frustumCulling && r->BoundingSphere(centre, radius) && frustum.Outside(centre, radius)) {
+          ++stats_.culled;
+          continue;
         }
         r->Collect(context_);
       }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/EnabledList.h"
 
 namespace platform {
 
@@ -10,7 +11,10 @@ namespace {
 uint64_t nextStamp = 1;
 }
 
+void VirtualCamera::OnDisable() { EnabledList<VirtualCamera>::Remove(this); }
+
 void VirtualCamera::OnEnable() {
+  EnabledList<VirtualCamera>::Add(this);
   MarkLive();
   placed_ = false;
 }

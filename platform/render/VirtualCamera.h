@@ -24,6 +24,7 @@ class VirtualCamera : public Component {
   float fieldOfView = 60;              // degrees
 
   void OnEnable() override;
+  void OnDisable() override;
   // Moves to this frame's pose (the rig calls it once per frame).
   void UpdatePose(float deltaTime);
   uint64_t activationStamp() const { return stamp_; }

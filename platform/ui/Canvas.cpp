@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/EnabledList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 
@@ -12,6 +13,9 @@ namespace platform {
 void Canvas::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
+
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent(); t; t = t->parent())

@@ -18,6 +18,8 @@ class Canvas : public Component {
   int sortingOrder = 0;
 
   void Awake() override;           // adds the RectTransform it needs
+  void OnEnable() override;
+  void OnDisable() override;
   bool isRootCanvas() const;
   // Pixels per canvas unit.
   float scaleFactor() const;

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/EnabledList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -58,8 +59,8 @@ void Send(GameObject* object, bool drag, Fn&& fn) {
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
+  for (Canvas* c : EnabledList<Canvas>::Items())
+    if (c->isRootCanvas()) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;
