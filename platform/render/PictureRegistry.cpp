@@ -20,10 +20,13 @@ class Painter {
   explicit Painter(int size = kSize) : tex_(std::make_shared<Texture>(size, size)) {}
   using Sdf = std::function<float(float, float)>;   // distance in pixels, < 0 inside
 
-  void Fill(const Sdf& sdf, const Color& c) {
+  // Paints where the shape lies; `bounds` (x0, y0, x1, y1 in 0..1) limits the pixels looked at.
+  void Fill(const Sdf& sdf, const Color& c, glm::vec4 bounds = {0, 0, 1, 1}) {
     const int n = tex_->width();
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
+    const int x0 = std::max(0, int(bounds.x * n) - 2), y0 = std::max(0, int(bounds.y * n) - 2);
+    const int x1 = std::min(n, int(bounds.z * n) + 2), y1 = std::min(n, int(bounds.w * n) + 2);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         float d = sdf(x + 0.5f, y + 0.5f);
         float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
         if (cover <= 0) continue;
@@ -39,11 +42,14 @@ class Painter {
   // Shapes in a 0..1 square (y down, as on paper), scaled to the texture.
   void Circle(float cx, float cy, float r, const Color& c) {
     float s = float(tex_->width());
-    Fill([=](float x, float y) { return std::hypot(x - cx * s, y - cy * s) - r * s; }, c);
+    Fill([=](float x, float y) { return std::hypot(x - cx * s, y - cy * s) - r * s; }, c,
+         {cx - r, cy - r, cx + r, cy + r});
   }
   void Ring(float cx, float cy, float r, float width, const Color& c) {
     float s = float(tex_->width());
-    Fill([=](float x, float y) { return std::abs(std::hypot(x - cx * s, y - cy * s) - r * s) - width * s * 0.5f; }, c);
+    float o = r + width;
+    Fill([=](float x, float y) { return std::abs(std::hypot(x - cx * s, y - cy * s) - r * s) - width * s * 0.5f; }, c,
+         {cx - o, cy - o, cx + o, cy + o});
   }
   void Box(float cx, float cy, float hw, float hh, float radius, const Color& c, float angleDeg = 0) {
     float s = float(tex_->width());
@@ -53,10 +59,15 @@ class Painter {
       float rx = std::abs(dx * ca + dy * sa) - (hw - radius) * s, ry = std::abs(-dx * sa + dy * ca) - (hh - radius) * s;
       float outside = std::hypot(std::max(rx, 0.0f), std::max(ry, 0.0f));
       return outside + std::min(std::max(rx, ry), 0.0f) - radius * s;
-    }, c);
+    }, c, {cx - std::hypot(hw, hh), cy - std::hypot(hw, hh), cx + std::hypot(hw, hh), cy + std::hypot(hw, hh)});
   }
   void Polygon(std::vector<glm::vec2> points, const Color& c) {
     float s = float(tex_->width());
+    glm::vec2 lo(1), hi(0);
+    for (const auto& p : points) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
     for (auto& p : points) p *= s;
     Fill([points](float x, float y) {
       float d = 1e9f;
@@ -69,7 +80,7 @@ class Painter {
         if (((a.y > y) != (b.y > y)) && (x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)) inside = !inside;
       }
       return inside ? -d : d;
-    }, c);
+    }, c, {lo.x, lo.y, hi.x, hi.y});
   }
   void Star(float cx, float cy, float r, const Color& c, int points = 5) {
     std::vector<glm::vec2> p;
