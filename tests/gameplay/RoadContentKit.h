@@ -9,6 +9,7 @@
 
 #include "core/EventDispatcher.h"
 #include "core/PoolManager.h"
+#include "data/GameData.h"
 #include "gameplay/interactables/ACollector.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -57,10 +58,17 @@ class RecordingCollector : public Brinehold::Skyvolt::ACollector {
 class RoadTest : public ::testing::Test {
  public:
   RoadTest() {
+    // The catalogue's defaults (FireRateFactor 10 s); a test fills in what it needs.
+    auto data = std::make_unique<Brinehold::Skyvolt::GameData>();
+    catalogue = data.get();
+    Brinehold::Skyvolt::GameData::SetInstance(std::move(data));
     engine.RegisterScene(0, "Road", [](platform::Scene&) {});
     engine.LoadSceneImmediate(0);
   }
-  ~RoadTest() override { Zelk::EventDispatcher::Instance()->RemoveAllListener(); }
+  ~RoadTest() override {
+    Zelk::EventDispatcher::Instance()->RemoveAllListener();
+    Brinehold::Skyvolt::GameData::SetInstance(nullptr);
+  }
 
   // An object at `position` with a trigger box of `size` and a T.
   template <class T>
@@ -84,6 +92,7 @@ class RoadTest : public ::testing::Test {
   void Frame() { engine.StepFrames(1); }
   void Seconds(float s) { engine.Advance(s); }
 
+  Brinehold::Skyvolt::GameData* catalogue = nullptr;
   platform::Engine engine;
   platform::PhysicsWorld& physics = engine.AddSystem<platform::PhysicsWorld>();
   platform::TweenSystem& tweens = engine.AddSystem<platform::TweenSystem>();
