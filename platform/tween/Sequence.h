@@ -6,7 +6,8 @@
 // Append puts an item after everything so far; Join starts it with the last appended or inserted
 // item; Insert at a time of its own. A tween must be new (created this frame, not yet playing) and
 // not in another sequence; its own delay shifts it within the sequence, and a forever loop inside a
-// sequence plays once. Incremental loops of a sequence restart like Restart loops. Build the
+// sequence plays once. A sequence dies with its target (SetTarget) or, without one, once every
+// tween in it has lost its object. Incremental loops of a sequence restart like Restart loops. Build the
 // sequence in the frame it was created. Tweens::Kill(target) does not reach tweens inside sequences:
 // kill the sequence.
 #pragma once

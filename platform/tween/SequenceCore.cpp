@@ -46,7 +46,23 @@ void SequenceCore::ShiftAll(double seconds) {
   Grow(seconds);
 }
 
+bool SequenceCore::TweensAllGone() const {
+  bool any = false;
+  for (const Item& i : items_) {
+    if (!i.tween) continue;
+    if (!i.tween->TargetGone()) return false;  // alive, or tied to nothing
+    any = true;
+  }
+  return any;
+}
+
 void SequenceCore::Render(double q, int, bool fire) {
+  if (!target && TweensAllGone()) {
+    // What it animates is gone (its objects destroyed): it dies quietly, like a tween with its target.
+    killed = true;
+    playing = false;
+    return;
+  }
   if (duration > 0) q = static_cast<double>(Eased(static_cast<float>(q / duration))) * duration;
   const double prev = lastQ_;
   lastQ_ = q;

@@ -1,6 +1,7 @@
 // SequenceCore: a timeline of tweens and callbacks (see Sequence for the handle). Children are
 // driven by the sequence, never by the system; each child starts (reads its start values) when
-// the sequence's time first reaches it.
+// the sequence's time first reaches it. A sequence with no target of its own dies quietly (no more
+// callbacks) once every tween in it is tied to an object that is gone.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,7 @@ class SequenceCore : public TweenCore {
  protected:
   void Render(double q, int loop, bool fire) override;
   void LoopRestarting(int loop) override;
+  bool TweensAllGone() const;
 
  private:
   struct Item {

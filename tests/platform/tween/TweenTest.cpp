@@ -418,3 +418,40 @@ TEST_F(TweenTest, DelayedCallsKeepTheirClockAndDieWithTheirOwner) {
   Frames(30);
   EXPECT_EQ(late, 0) << "the owner went first";
 }
+
+TEST_F(TweenTest, NestedSequencesPrependAndInsert) {
+  GameObject* box = Object();
+  std::vector<std::string> events;
+  Sequence inner = Tweens::Sequence();
+  inner.Append(DOMoveX(box->transform(), 1, 0.5f).SetEase(Ease::Linear))
+      .AppendCallback([&] { events.push_back("inner done"); });
+  Sequence outer = Tweens::Sequence();
+  outer.Append(inner)
+      .Insert(0.25f, DOMoveY(box->transform(), 2, 0.5f).SetEase(Ease::Linear))
+      .Prepend(DOMoveZ(box->transform(), 3, 0.5f).SetEase(Ease::Linear))  // everything else moves 0.5 s later
+      .PrependInterval(0.5f);
+  EXPECT_FLOAT_EQ(outer.Duration(), 1.75f);
+  Frames(30);
+  ExpectVec(box->transform().position(), {0, 0, 0}, 1e-4f);
+  Frames(30);  // 1 s: the prepended z move is done, the inner sequence begins
+  ExpectVec(box->transform().position(), {0, 0, 3}, 1e-3f);
+  Frames(30);  // 1.5 s: inner done, y half-way
+  ExpectVec(box->transform().position(), {1, 1, 3}, 1e-3f);
+  EXPECT_EQ(events, (std::vector<std::string>{"inner done"}));
+  Frames(15);
+  ExpectVec(box->transform().position(), {1, 2, 3}, 1e-4f);
+}
+
+TEST_F(TweenTest, SequenceDiesWithTheObjectsItAnimates) {
+  GameObject* panel = Object("panel");
+  int completions = 0;
+  Sequence open = Tweens::Sequence();
+  open.Append(DOScale(panel->transform(), 1.1f, 0.2f)).Append(DOScale(panel->transform(), 1.0f, 0.1f)).OnComplete([&] {
+    ++completions;
+  });
+  Frames(5);
+  Object::Destroy(panel);
+  Frames(30);
+  EXPECT_EQ(completions, 0);
+  EXPECT_FALSE(open.IsActive());
+}
