@@ -8,10 +8,23 @@
 #include "platform/physics/SweepAndPrune.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
+namespace {
+// A box with a NaN corner (an object sent to a NaN position) would break the sort; it becomes an
+// empty box at the far end of the order, which meets nothing.
+Bounds Sane(const Bounds& b) {
+  const bool ok = b.min.x == b.min.x && b.min.y == b.min.y && b.min.z == b.min.z && b.max.x == b.max.x &&
+                  b.max.y == b.max.y && b.max.z == b.max.z;
+  if (ok) return b;
+  const float inf = std::numeric_limits<float>::infinity();
+  return {glm::vec3(inf), glm::vec3(-inf)};
+}
+}  // namespace
 
-SweepAndPrune::ProxyId SweepAndPrune::Add(const Bounds& bounds) {
+SweepAndPrune::ProxyId SweepAndPrune::Add(const Bounds& raw) {
+  const Bounds bounds = Sane(raw);
   ProxyId id;
   if (!free_.empty()) {
     id = free_.back();
@@ -29,7 +42,7 @@ SweepAndPrune::ProxyId SweepAndPrune::Add(const Bounds& bounds) {
 }
 
 void SweepAndPrune::Update(ProxyId id, const Bounds& bounds) {
-  if (id < bounds_.size() && live_[id]) bounds_[id] = bounds;
+  if (id < bounds_.size() && live_[id]) bounds_[id] = Sane(bounds);
 }
 
 void SweepAndPrune::Remove(ProxyId id) {

@@ -55,6 +55,8 @@ void TweenCore::Advance(double dt) {
 
 void TweenCore::Goto(double pos, bool fire) {
   if (killed || TargetGone()) return;
+  if (!(duration > 0)) duration = 0;  // negative or NaN: nothing to play
+  if (pos != pos) pos = 0;
   if (!started) {
     started = true;
     Startup();

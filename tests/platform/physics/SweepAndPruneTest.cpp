@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -106,4 +107,19 @@ TEST(SweepAndPrune, RemovedProxyIsNotReportedAndItsIdIsReused) {
   EXPECT_TRUE(Sweep(sap).empty());
   sap.Update(c, {{0.5f, 0.5f, 0.5f}, {2, 2, 2}});
   EXPECT_EQ(Sweep(sap), (std::set<Pair>{{a, c}}));
+}
+
+TEST(SweepAndPrune, BoxWithNaNCornerMeetsNothingAndBreaksNothing) {
+  SweepAndPrune sap;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<Bounds> boxes;
+  for (int i = 0; i < 50; ++i) boxes.push_back(Bounds::FromCenterSize({0, 0, i * 0.5f}, glm::vec3(1)));
+  for (const Bounds& b : boxes) sap.Add(b);
+  uint32_t lost = sap.Add({{0, 0, nan}, {1, 1, nan}});
+  sap.Update(7, {{nan, 0, 0}, {1, 1, 1}});
+  std::vector<bool> live(boxes.size(), true);
+  live[7] = false;  // compare against the others only
+  std::set<Pair> expected = BruteForce(boxes, live);
+  EXPECT_EQ(Sweep(sap), expected);
+  (void)lost;
 }

@@ -455,3 +455,14 @@ TEST_F(TweenTest, SequenceDiesWithTheObjectsItAnimates) {
   EXPECT_EQ(completions, 0);
   EXPECT_FALSE(open.IsActive());
 }
+
+TEST_F(TweenTest, ZeroOrNonsenseDurationsEndAtOnce) {
+  GameObject* box = Object();
+  int completions = 0;
+  for (float d : {0.0f, -1.0f, std::nanf("")}) {
+    DOMoveX(box->transform(), 4, d).OnComplete([&] { ++completions; });
+  }
+  Frames(1);
+  EXPECT_EQ(box->transform().position().x, 4.0f);
+  EXPECT_EQ(completions, 3);
+}
