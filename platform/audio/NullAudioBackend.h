@@ -1,6 +1,7 @@
 // NullAudioBackend: no device. Keeps every request in order (clip name, volume, loop), for tests.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -17,7 +18,10 @@ class NullAudioBackend : public AudioBackend {
   };
   const char* name() const override { return "null"; }
   bool realtime() const override { return false; }
+  // Keeps the last maxEntries requests (long headless runs play many sounds).
+  size_t maxEntries = 4096;
   void Record(Request request, const std::string& clip, float volume, bool loop) override {
+    if (log_.size() >= maxEntries && !log_.empty()) log_.erase(log_.begin(), log_.begin() + std::min(log_.size(), maxEntries / 2));
     log_.push_back({request, clip, volume, loop});
   }
   const std::vector<Entry>& log() const { return log_; }

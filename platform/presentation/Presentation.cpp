@@ -2,6 +2,8 @@
 // with an error line, when GL or the device do not start), the null ones without.
 #include "platform/presentation/Presentation.h"
 
+#include <SDL.h>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/engine/Engine.h"
@@ -34,7 +36,9 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
           },
           [window, present] {
             if (present) window->Swap();
-          });
+          },
+          // The context handle, not the window: this may be asked after the window is gone.
+          [context = window->glContext()] { return SDL_GL_GetCurrentContext() == context; });
       if (gl->ok()) {
         Log::Info("[Renderer] OpenGL: " + gl->rendererName());
         backend = std::move(gl);

@@ -198,6 +198,47 @@ void Font::Layout(std::string_view utf8, TextAlignment alignment, TextLayout& ou
   }
 }
 
+std::string Font::Wrap(std::string_view utf8, float maxWidth) const {
+  auto widthOf = [&](std::string_view word) {
+    float w = 0;
+    for (size_t i = 0; i < word.size();) w += GlyphFor(NextCodepoint(word, i)).advance;
+    return w;
+  };
+  const float space = GlyphFor(' ').advance;
+  std::string out;
+  size_t start = 0;
+  while (start <= utf8.size()) {
+    size_t end = utf8.find('\n', start);
+    std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    float line = 0;
+    bool first = true;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+      size_t j = paragraph.find(' ', i);
+      std::string_view word = paragraph.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
+      float w = widthOf(word);
+      if (!first && line + space + w > maxWidth) {
+        out += '\n';
+        line = 0;
+        first = true;
+      }
+      if (!first) {
+        out += ' ';
+        line += space;
+      }
+      out += word;
+      line += w;
+      first = false;
+      if (j == std::string_view::npos) break;
+      i = j + 1;
+    }
+    if (end == std::string_view::npos) break;
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
 float Font::MeasureWidth(std::string_view utf8) const {
   TextLayout layout;
   Layout(utf8, TextAlignment::Left, layout);

@@ -55,6 +55,9 @@ class Font {
   float lineHeightEm() const { return lineHeightEm_; }
   // Width of the widest line, layout units.
   float MeasureWidth(std::string_view utf8) const;
+  // The text with line breaks put between words so that no line is wider than `maxWidth` layout
+  // units (a single word wider than that keeps a line of its own).
+  std::string Wrap(std::string_view utf8, float maxWidth) const;
 
  private:
   Font() = default;

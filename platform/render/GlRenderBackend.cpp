@@ -96,6 +96,8 @@ void SetupVertexLayout() {
 struct GlRenderBackend::Impl {
   SizeFn size;
   PresentFn present;
+  ContextFn contextCurrent;
+  bool ContextAlive() const { return !contextCurrent || contextCurrent(); }
   bool ok = false;
   std::string rendererName;
   GLuint program = 0;
@@ -265,7 +267,7 @@ void GlRenderBackend::Impl::CollectGarbage() {
 }
 
 void GlRenderBackend::Impl::Release() {
-  if (!ok) return;
+  if (!ok || !ContextAlive()) return;
   for (auto& [id, b] : meshes) {
     glDeleteVertexArrays(1, &b.vao);
     glDeleteBuffers(1, &b.vbo);
@@ -282,9 +284,11 @@ void GlRenderBackend::Impl::Release() {
   glDeleteProgram(program);
 }
 
-GlRenderBackend::GlRenderBackend(SizeFn drawableSize, PresentFn present) : impl_(std::make_unique<Impl>()) {
+GlRenderBackend::GlRenderBackend(SizeFn drawableSize, PresentFn present, ContextFn contextCurrent)
+    : impl_(std::make_unique<Impl>()) {
   impl_->size = std::move(drawableSize);
   impl_->present = std::move(present);
+  impl_->contextCurrent = std::move(contextCurrent);
   impl_->ok = impl_->Start();
 }
 
@@ -303,7 +307,7 @@ void GlRenderBackend::DrawableSize(int& width, int& height) const {
 
 void GlRenderBackend::Submit(const FrameData& frame) {
   Impl& g = *impl_;
-  if (!g.ok) return;
+  if (!g.ok || !g.ContextAlive()) return;
   const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
   g.EnsureTarget(w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
@@ -390,7 +394,7 @@ void GlRenderBackend::Submit(const FrameData& frame) {
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
   Impl& g = *impl_;
-  if (!g.ok || !g.hasFrame) {
+  if (!g.ok || !g.hasFrame || !g.ContextAlive()) {
     Log::Error(g.ok ? "[Renderer] no frame has been drawn yet" : "[Renderer] GL did not start; no pixels to read");
     return false;
   }

@@ -16,9 +16,12 @@ class GlRenderBackend : public RenderBackend {
  public:
   using SizeFn = std::function<void(int& width, int& height)>;
   using PresentFn = std::function<void()>;
+  using ContextFn = std::function<bool()>;
   // Sets up shaders and buffers with the current context. Check ok(): false (with an error line
-  // saying why) when there is no usable GL 3.3 context.
-  GlRenderBackend(SizeFn drawableSize, PresentFn present);
+  // saying why) when there is no usable GL 3.3 context. `contextCurrent` says whether that context
+  // is still the current one; once it is not (the window went first), frames are skipped and the
+  // GL objects are left to the context's own teardown.
+  GlRenderBackend(SizeFn drawableSize, PresentFn present, ContextFn contextCurrent = {});
   ~GlRenderBackend() override;
 
   bool ok() const;

@@ -17,16 +17,18 @@ void Text::Populate(UiDrawContext& context, const RectTransform::Placement& plac
   if (text.empty()) return;
   std::shared_ptr<Font> f = font ? font : Font::Default();
   if (!f) return;
-  if (laidOut_ != text || laidOutAlignment_ != alignment || laidOutFont_ != f.get()) {
-    f->Layout(text, AlignmentOf(alignment), layout_);
+  const Rect& r = placement.local;
+  const float line = fontSize * f->lineHeightEm();   // canvas units per layout unit
+  const float wrapWidth = wrap && line > 0 ? r.width / line : 0;
+  if (laidOut_ != text || laidOutAlignment_ != alignment || laidOutFont_ != f.get() || laidOutWidth_ != wrapWidth) {
+    f->Layout(wrap ? f->Wrap(text, wrapWidth) : text, AlignmentOf(alignment), layout_);
     laidOut_ = text;
     laidOutAlignment_ = alignment;
     laidOutFont_ = f.get();
+    laidOutWidth_ = wrapWidth;
   }
   Color c = color * tint;
   if (c.a <= 0 || layout_.quads.empty()) return;
-  const Rect& r = placement.local;
-  const float line = fontSize * f->lineHeightEm();   // canvas units per layout unit
   const float blockW = layout_.width * line, blockH = layout_.lines * line;
   int column = static_cast<int>(AlignmentOf(alignment)), row = RowOf(alignment);
   // Top-left corner of the block in the rectangle's local space.

@@ -1,6 +1,6 @@
 // Text: a line or lines of text inside its rectangle, placed by `alignment` (a corner, an edge's
 // middle or the centre). fontSize is the em size in canvas units. Text that does not fit spills
-// over the rectangle (no wrapping). An outline draws the glyphs outlineWidth canvas units around
+// over the rectangle, unless wrap breaks the lines between words. An outline draws the glyphs outlineWidth canvas units around
 // in outlineColor underneath.
 #pragma once
 
@@ -20,6 +20,7 @@ class Text : public Graphic {
   bool outline = false;
   Color outlineColor = Color(0, 0, 0, 0.8f);
   float outlineWidth = 3;                       // canvas units
+  bool wrap = false;                            // break lines between words to fit the width
   std::shared_ptr<Font> font;                   // none: the default font
 
   // Size the text takes, canvas units (for layouts).
@@ -31,6 +32,7 @@ class Text : public Graphic {
   std::string laidOut_;
   TextAnchor laidOutAlignment_ = TextAnchor::MiddleCenter;
   const Font* laidOutFont_ = nullptr;
+  float laidOutWidth_ = -1;
 };
 
 }  // namespace platform

@@ -262,4 +262,26 @@ TEST(Text, IsPlacedByItsAlignmentInsideItsRect) {
   EXPECT_LT(c.y, 860 + 30);
 }
 
+TEST(Text, WrapBreaksBetweenWordsToFitTheWidth) {
+  auto font = Font::Default();
+  ASSERT_NE(font, nullptr);
+  float two = font->MeasureWidth("aa bb");
+  EXPECT_EQ(font->Wrap("aa bb cc", two + 0.01f), "aa bb\ncc");
+  EXPECT_EQ(font->Wrap("aa bb cc", 0.01f), "aa\nbb\ncc");          // a long word keeps its own line
+  EXPECT_EQ(font->Wrap("aa\nbb cc", 100), "aa\nbb cc");             // given breaks stay
+
+  UiWorld w;
+  auto* o = w.Widget("Notice", {0, 0}, {300, 400});
+  Text& text = o->AddComponent<Text>();
+  text.text = "CASH NOT ENOUGH!";
+  text.fontSize = 50;
+  glm::vec4 one = Bounds(VerticesOf(w, o));
+  EXPECT_GT(one.z - one.x, 300);   // spills over without wrapping
+  text.wrap = true;
+  glm::vec4 wrapped = Bounds(VerticesOf(w, o));
+  EXPECT_GE(wrapped.x, 390 - 0.01);
+  EXPECT_LE(wrapped.z, 690 + 0.01);
+  EXPECT_GT(wrapped.w - wrapped.y, 1.5f * 50);   // more than one line (a line of capitals is ~0.73 em)
+}
+
 }  // namespace
