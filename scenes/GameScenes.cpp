@@ -18,6 +18,7 @@
 #include "platform/resources/Templates.h"
 #include "scenes/AutoStartGame.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/RoadTemplates.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -53,13 +54,13 @@ platform::Handle<BonusEffect> BonusLabel(platform::GameObject& group, const char
 platform::GameObject& BuildPlayer() {
   platform::GameObject* player = platform::GameObject::Create("Player");
   player->SetLayer(kLayerPlayer);
-  player->transform().SetPosition(vec3(0, GameSceneSettings::PlaneHeight, GameSceneSettings::PlayerStartZ));
+  player->transform().SetPosition(vec3(0, 0, GameSceneSettings::PlayerStartZ));
   auto& motor = player->AddComponent<RunFowardCtrl>();
   motor.speed = GameSceneSettings::PlayerSpeed;
   motor.autoRun = false;  // PlayerCtrl drives it: still at Home, once per step in the run
   auto& drag = player->AddComponent<DragMovementCtrl>();
 
-  platform::GameObject& collector = Child(*player, "MachineCollector");
+  platform::GameObject& collector = Child(*player, "MachineCollector", vec3(0, GameSceneSettings::PlaneHeight, 0));
   collector.SetLayer(kLayerPlayer);
   auto& ownBox = collector.AddComponent<platform::BoxCollider>();
   ownBox.isTrigger = true;
@@ -136,6 +137,7 @@ std::vector<PillarInfo> GameSceneSettings::PillarRowsData() {
 
 void RegisterGameScenes(platform::Engine& engine, const GameSceneOptions& options) {
   RegisterPlayerTemplates();
+  RegisterRoadTemplates();
   // The game scene is loaded anew for every run.
   engine.RegisterScene(kGameScene, "Game", [options](platform::Scene&) { BuildGameScene(options); });
 }

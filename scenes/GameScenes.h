@@ -29,7 +29,8 @@ struct GameSceneOptions {
 struct GameSceneSettings {
   static constexpr float PlayerSpeed = 10;          // metres per second of the forward run
   static constexpr float PlayerStartZ = 0;          // where the plane stands at Home
-  static constexpr float PlaneHeight = 1;           // metres above the road
+  static constexpr float PlaneHeight = 0.6f;        // metres above the road of the plane group (the
+                                                    // player root stays on the road: y 0 after a knock-back)
   static constexpr int PillarRows = 10;             // rows of the end-of-run stretch
   // The pillar rows: health and cash climb row after row, the colours cycle.
   static std::vector<PillarInfo> PillarRowsData();
