@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SqliteStore.h"
 #include "platform/window/Window.h"
@@ -98,20 +99,25 @@ int RunApp(int argc, char** argv) {
   if (!store) return Fail(fmt::format("cannot open the save '{}' (see the error above)", savePath));
   platform::Prefs::Install(std::move(store));
 
-  platform::Engine engine;
-  auto& input = engine.AddSystem<platform::InputSystem>();
+  // The window outlives the engine: the renderer releases its GL objects while the context exists.
   std::unique_ptr<platform::Window> window;
   if (!o.headless) {
     window = platform::Window::Open({});
     if (!window) return Fail("no window could be opened (run with --headless to play without one)");
   }
+  platform::Engine engine;
+  platform::PresentationOptions presentation;
+  presentation.presentEachFrame = false;  // the main loop shows each frame
+  platform::EngineServices services = platform::InstallEngineServices(engine, window.get(), presentation);
 
   Brinehold::Skyvolt::RegisterGameScenes(engine);
   engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
 
   LoopOptions loop;
   loop.frames = o.frames;
-  RunMainLoop(engine, input, window.get(), loop);
+  RunMainLoop(engine, *services.input, window.get(), loop);
+  if (!o.screenshot.empty() && !platform::SaveScreenshot(engine, o.screenshot))
+    return Fail(fmt::format("--screenshot: could not write '{}'", o.screenshot));
   return 0;
 }
 

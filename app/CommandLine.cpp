@@ -42,7 +42,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     i = 1;
   }
   auto value = [&](const std::string& flag) -> std::optional<std::string> {
-    if (i + 1 >= args.size() || (args[i + 1].rfind("--", 0) == 0)) {
+    if (i + 1 >= args.size() || (!o.saveCommand && args[i + 1].rfind("--", 0) == 0)) {
       r.error = fmt::format("{} needs a value", flag);
       return std::nullopt;
     }
@@ -50,7 +50,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   };
   for (; i < args.size() && !r.error; ++i) {
     const std::string& a = args[i];
-    if (o.saveCommand && a.rfind("--", 0) != 0) {
+    // The inspector's words may start with dashes (a value such as "--x"): only --data-dir is a flag.
+    if (o.saveCommand && a != "--data-dir" && a != "--help") {
       o.saveArgs.push_back(a);
       continue;
     }

@@ -48,4 +48,8 @@ TEST(CommandLine, SaveCommandKeepsItsWordsAndFlags) {
   EXPECT_TRUE(r.options.saveCommand);
   EXPECT_EQ(r.options.saveArgs, (std::vector<std::string>{"set", "Cash", "int", "50"}));
   EXPECT_EQ(r.options.dataDir, "d");
+
+  auto dashed = ParseCommandLine({"save", "set", "Name", "string", "--x", "--data-dir", "d"});
+  ASSERT_FALSE(dashed.error) << *dashed.error;
+  EXPECT_EQ(dashed.options.saveArgs, (std::vector<std::string>{"set", "Name", "string", "--x"}));
 }

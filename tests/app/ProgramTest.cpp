@@ -41,7 +41,9 @@ TEST(Program, HeadlessRunsTheGivenFramesAndExits) {
 }
 
 TEST(Program, OffscreenWindowRunsAndExits) {
-  RunResult r = RunProgram("--frames 30 --data-dir " + TempDir(), "SDL_VIDEODRIVER=offscreen");
+  // The software GL driver's own allocations are not ours to check (see tests/CMakeLists.txt).
+  RunResult r = RunProgram("--frames 30 --data-dir " + TempDir(),
+                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
