@@ -11,11 +11,14 @@ void Guard::TakeOneHit(ADefender& guard) {
     sfx->Vibrate(false);
   }
   guard.health -= 1;
-  if (guard.health <= 0 && !guard.Dead) {
+  // Health never reads below 0: a hit on a broken one leaves it at 0.
+  if (guard.health <= 0) {
     guard.health = 0;
-    guard.Dead = true;
-    guard.OnDead();
-    guard.DropCash();
+    if (!guard.Dead) {
+      guard.Dead = true;
+      guard.OnDead();
+      guard.DropCash();
+    }
   }
   guard.UpdateVisual();
   guard.PunchTakeHit();

@@ -40,11 +40,14 @@ void Pillar::TakeHit(float dmg) {
     sfx->Vibrate(false);
   }
   health -= dmg;
-  if (health <= 0 && !Dead) {
+  // Health never reads below 0: a hit on a broken one leaves it at 0.
+  if (health <= 0) {
     health = 0;
-    Dead = true;
-    OnDead();
-    DropCash();
+    if (!Dead) {
+      Dead = true;
+      OnDead();
+      DropCash();
+    }
   }
   UpdateVisual();
   RunTakeHitAnim();

@@ -106,6 +106,7 @@ TEST_F(GuardTest, HundredAndTenHitsBringDownAGuardOfHealth110) {
     EXPECT_TRUE(g.Dead);
     EXPECT_FALSE(g.IsInteractEnable());
     g.TakeHit(50);
+    EXPECT_EQ(g.health, 0);
     const auto cash = platform::Object::FindObjectsOfType<Cash>();
     ASSERT_EQ(cash.size(), cashBefore + 1);
     EXPECT_EQ(cash.back()->value, 36u);

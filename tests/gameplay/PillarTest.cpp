@@ -63,7 +63,9 @@ TEST_F(PillarTest, ShotsLowerHealthAndTheBreakingHitDropsCashOnce) {
   ASSERT_EQ(Dropped().size(), 1u);
   EXPECT_EQ(Dropped()[0]->value, 40u);
 
-  p.TakeHit(25);  // a later hit on the broken pillar drops nothing more
+  p.TakeHit(25);  // a later hit on the broken pillar changes nothing
+  EXPECT_EQ(p.health, 0);
+  EXPECT_EQ(p.healthText->text, "0");
   EXPECT_EQ(Dropped().size(), 1u);
 
   Seconds(1.9f);
