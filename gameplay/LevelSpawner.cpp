@@ -119,7 +119,7 @@ void LevelSpawner::SpawnNewLevel() {
     SpawnObject<FireRateTableMoveable>(data, fireRateTablesMoving, positions, false, false,
                                        eInteractObject::FireRateTableMoveable);
 
-  if (guardMax > 0) {
+  if (guardMax > 0 && HasTemplate(data, eInteractObject::Guard, "Guard")) {
     for (int i = 0; i < guards; ++i) {
       const glm::vec3 point = PickPosition(positions);
       const float x = RandomLane();
@@ -140,10 +140,12 @@ void LevelSpawner::SpawnPhase3(float fromZ, const InteractObjectsData& data) {
   LevelStats* stats = LevelStats::Instance();
   const int highScore = Zelk::UserData::GetHighScore();
   const int rows = static_cast<int>(pillars.size());
+  // One line for a missing pillar template, not one per pillar; the rows' markers still stand.
+  const bool pillarTemplate = rows > 0 && HasTemplate(data, eInteractObject::Pillar, "Pillar");
   for (int i = 0; i < rows; ++i) {
     const PillarInfo& row = pillars[i];
     const float rowZ = fromZ + 10.0f * static_cast<float>(i);
-    for (int j = 0; j < pillarColMax; ++j) {
+    for (int j = 0; j < pillarColMax && pillarTemplate; ++j) {
       const float x = (roadRadius + 0.5f - 0.2f) * static_cast<float>(j - 1);
       Pillar* pillar = SpawnObject<Pillar>(data, glm::vec3(x, 0, rowZ), eInteractObject::Pillar);
       if (!pillar) continue;
@@ -212,13 +214,16 @@ platform::GameObject* LevelSpawner::SpawnNamed(const InteractObjectsData& data, 
   return copy;
 }
 
+bool LevelSpawner::HasTemplate(const InteractObjectsData& data, eInteractObject type, std::string_view className) {
+  const std::optional<std::string> path = data.GetObject(type);
+  if (path && platform::Templates::Load(*path)) return true;
+  Zelk::Logs::LogError("Prefab typeof " + std::string(className) + " is not set in InteractObjectsData");
+  return false;
+}
+
 void LevelSpawner::SpawnMany(const InteractObjectsData& data, int count, std::vector<glm::vec3>& positions,
                              bool opposite, bool center, eInteractObject type, std::string_view className) {
-  const std::optional<std::string> path = data.GetObject(type);
-  if (!path || !platform::Templates::Load(*path)) {
-    Zelk::Logs::LogError("Prefab typeof " + std::string(className) + " is not set in InteractObjectsData");
-    return;
-  }
+  if (!HasTemplate(data, type, className)) return;
   glm::vec3 last(0);
   for (int i = 0; i < count; ++i) {
     glm::vec3 at;

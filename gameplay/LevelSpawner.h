@@ -100,6 +100,8 @@ class LevelSpawner : public platform::Component {
                                    std::string_view className);
   void SpawnMany(const InteractObjectsData& data, int count, std::vector<glm::vec3>& positions, bool opposite,
                  bool center, eInteractObject type, std::string_view className);
+  // Whether the kind has a template; logs the missing-template line when not.
+  static bool HasTemplate(const InteractObjectsData& data, eInteractObject type, std::string_view className);
   // x of a side-or-centre placement: centre with one chance in two, else either side.
   float RandomLane();
   // Uniform integer in [a, b], both ends included.
