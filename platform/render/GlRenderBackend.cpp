@@ -130,6 +130,7 @@ struct GlRenderBackend::Impl {
   const MeshBuffers& Buffers(const std::shared_ptr<const Mesh>& mesh);
   GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
   void CollectGarbage();
+  void DrawFrame(const FrameData& frame, GLuint target, int w, int h);
   void Release();
 };
 
@@ -310,7 +311,55 @@ void GlRenderBackend::Submit(const FrameData& frame) {
   if (!g.ok || !g.ContextAlive()) return;
   const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
   g.EnsureTarget(w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.fbo);
+  g.DrawFrame(frame, g.fbo, w, h);
+
+  // Show it: copy to the window's framebuffer.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  g.hasFrame = true;
+  if (g.present) g.present();
+  if (++g.frames % 120 == 0) g.CollectGarbage();
+  GLenum err = glGetError();
+  if (err != GL_NO_ERROR && g.frames < 5) Log::Warning("[Renderer] GL error " + std::to_string(err) + " in a frame");
+}
+
+bool GlRenderBackend::RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) {
+  Impl& g = *impl_;
+  if (!g.ok || !g.ContextAlive() || width <= 0 || height <= 0) return false;
+  GLuint fbo, color, depth;
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(1, &color);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    g.DrawFrame(frame, fbo, width, height);
+    std::vector<uint8_t> bottomUp(size_t(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < height; ++y)
+      std::copy_n(bottomUp.data() + size_t(height - 1 - y) * width * 4, size_t(width) * 4, rgba.data() + size_t(y) * width * 4);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteRenderbuffers(1, &color);
+  glDeleteRenderbuffers(1, &depth);
+  return complete;
+}
+
+void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int w, int h) {
+  Impl& g = *this;
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -379,17 +428,6 @@ void GlRenderBackend::Submit(const FrameData& frame) {
   }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
-
-  // Show it: copy to the window's framebuffer.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  g.hasFrame = true;
-  if (g.present) g.present();
-  if (++g.frames % 120 == 0) g.CollectGarbage();
-  GLenum err = glGetError();
-  if (err != GL_NO_ERROR && g.frames < 5) Log::Warning("[Renderer] GL error " + std::to_string(err) + " in a frame");
 }
 
 bool GlRenderBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {

@@ -29,6 +29,7 @@ class GlRenderBackend : public RenderBackend {
   void DrawableSize(int& width, int& height) const override;
   void Submit(const FrameData& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+  bool RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) override;
   // The driver's renderer string ("llvmpipe ..."), empty before a successful start.
   const std::string& rendererName() const;
 

@@ -22,6 +22,9 @@ class RenderBackend {
   // The last frame's pixels, RGBA8, top row first. False (and one error line) when the back-end
   // has none to give.
   virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
+  // Draws `frame` into a picture of its own (not shown), RGBA8 top row first. False when the
+  // back-end cannot draw pictures.
+  virtual bool RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) { return false; }
 };
 
 }  // namespace platform

@@ -108,6 +108,83 @@ void Renderer::Render() {
   backend_->Submit(frame_);
 }
 
+namespace {
+// Draw items of a model's subtree; with `points`, the world positions of its mesh vertices instead.
+void CollectSubtree(GameObject& o, bool isRoot, RenderContext* context, std::vector<glm::vec3>* points) {
+  if (!isRoot && !o.activeSelf()) return;
+  for (const auto& c : o.components()) {
+    auto* r = dynamic_cast<Renderable*>(c.get());
+    if (!r || !r->enabled()) continue;
+    if (points) {
+      if (auto* mr = dynamic_cast<MeshRenderer*>(r); mr && mr->mesh) {
+        glm::mat4 m = o.transform().localToWorldMatrix();
+        for (const Vertex& v : mr->mesh->vertices) points->push_back(glm::vec3(m * glm::vec4(v.position, 1)));
+      } else {
+        points->push_back(o.transform().position());
+      }
+    } else {
+      r->Collect(*context);
+    }
+  }
+  const Transform& t = o.transform();
+  for (size_t i = 0; i < t.childCount(); ++i) CollectSubtree(t.GetChild(i)->gameObject(), false, context, points);
+}
+}  // namespace
+
+std::shared_ptr<Texture> Renderer::RenderToTexture(GameObject& model, int size, glm::vec3 viewDirection) {
+  size = std::clamp(size, 1, 4096);
+  RenderContext context;
+  FrameData frame;
+  frame.width = frame.height = size;
+  frame.clearColor = {0, 0, 0, 0};
+  // Frame the sphere around the model's vertices (centred on their box) with a 30 degree lens.
+  std::vector<glm::vec3> points;
+  CollectSubtree(model, true, nullptr, &points);
+  if (points.empty()) points.push_back(model.transform().position());
+  glm::vec3 lo = points[0], hi = points[0];
+  for (const auto& p : points) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const glm::vec3 centre = (lo + hi) * 0.5f;
+  float radius = 0.01f;
+  for (const auto& p : points) radius = std::max(radius, glm::distance(p, centre));
+  const float fov = glm::radians(30.0f);
+  const float distance = radius / std::sin(fov * 0.5f) * 1.05f;
+  glm::vec3 dir = glm::length(viewDirection) > 0 ? glm::normalize(viewDirection) : glm::vec3(0, 0, 1);
+  glm::vec3 eye = centre + dir * distance;
+  glm::vec3 forward = -dir;
+  glm::vec3 up = std::abs(forward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::vec3 right = glm::normalize(glm::cross(up, forward));
+  up = glm::cross(forward, right);
+  glm::mat3 basis(right, up, forward);   // columns: camera x, y, z in world space
+  RenderPass pass;
+  pass.view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::mat4(glm::transpose(basis)) *
+              glm::translate(glm::mat4(1), -eye);
+  pass.projection = glm::perspective(fov, 1.0f, std::max(distance - radius * 2, 0.01f), distance + radius * 2);
+  pass.lightDirection = glm::normalize(glm::vec3(-0.3f, -1.0f, -0.6f));
+  context.Begin(frame);
+  context.cameraPosition = eye;
+  context.cameraRotation = glm::quat_cast(basis);
+  context.cameraRight = right;
+  context.cameraUp = up;
+  context.cameraForward = forward;
+  CollectSubtree(model, true, &context, nullptr);
+  context.Finish(pass);
+  frame.passes.push_back(std::move(pass));
+  std::vector<uint8_t> rgba;
+  if (!backend_->RenderOffscreen(frame, size, size, rgba)) {
+    Log::Error("[Renderer] the " + std::string(backend_->name()) + " renderer cannot draw a picture of " + model.name());
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(size, size);
+  texture->pixels() = std::move(rgba);
+  texture->name = model.name();
+  texture->repeat = false;
+  texture->MarkChanged();
+  return texture;
+}
+
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;

@@ -40,6 +40,13 @@ class Renderer : public EngineSystem {
   // The pixels of the last frame (RGBA8, top row first).
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) { return backend_->ReadPixels(width, height, rgba); }
 
+  // Draws `model` and what lies below it (an object template too: the root's own inactive flag is
+  // ignored, its children's are not) into a square picture of `size` pixels with a transparent
+  // background, seen from `viewDirection` (from the model towards the camera) and framed to fit.
+  // For icons of models. nullptr with an error line when the back-end draws no pictures (null).
+  std::shared_ptr<Texture> RenderToTexture(GameObject& model, int size,
+                                           glm::vec3 viewDirection = glm::vec3(0.9f, 0.8f, 1.3f));
+
   bool frustumCulling = true;
   struct Stats {
     size_t items = 0, dynamicVertices = 0, culled = 0;

@@ -13,6 +13,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelBuilder.h"
+#include "platform/render/PictureRegistry.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
@@ -144,6 +146,37 @@ TEST(OffscreenFrame, ShowsTheSceneTheTextsAndThePanel) {
                      [](const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }),
             white)
       << "white pixels outside the text's place";
+}
+
+TEST(OffscreenFrame, DrawsAModelTemplateIntoAnIconPicture) {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window::Options options;
+  options.vsync = false;
+  std::unique_ptr<Window> window = Window::Open(options);
+  ASSERT_NE(window, nullptr) << "GL could not start (see the error line above)";
+  Engine engine;
+  engine.AddSystem<InputSystem>().SetScreenSize(window->drawableWidth(), window->drawableHeight());
+  Presentation p = InstallPresentation(engine, window.get(), PresentationOptions{});
+  ASSERT_STREQ(p.renderer->backend().name(), "gl");
+
+  // A small plane built from shapes, kept as an (inactive) template.
+  GameObject& plane = engine.CreateTemplate("Plane_Test");
+  ModelBuilder model(plane.transform());
+  model.Part("Body", PrimitiveShape::Cylinder, {0, 0, 0}, {0.6f, 3, 0.6f}, Color(0.9f, 0.2f, 0.2f), {90, 0, 0});
+  model.Part("Wings", PrimitiveShape::Box, {0, 0, 0.3f}, {4, 0.15f, 0.8f}, Color(0.9f, 0.2f, 0.2f));
+
+  auto icon = p.renderer->RenderToTexture(plane, 128);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->width(), 128);
+  Color centre = icon->GetPixel(64, 64);
+  EXPECT_NEAR(centre.a, 1, 0.01);
+  EXPECT_GT(centre.r, 0.3f);
+  EXPECT_LT(centre.g, centre.r * 0.5f);
+  EXPECT_EQ(icon->GetPixel(1, 1).a, 0);       // transparent around the model
+  EXPECT_EQ(icon->GetPixel(126, 126).a, 0);
+  EXPECT_TRUE(PngWriter::Write(std::string(SKYVOLT_BINARY_DIR) + "/render-model-icon.png", 128, 128, icon->pixels()));
+  PictureRegistry::Register("Icons/Plane_Test", Sprite::FromTexture(icon));
+  EXPECT_TRUE(HasPicture("Icons/Plane_Test"));
 }
 
 }  // namespace

@@ -376,12 +376,16 @@ TEST(Font, AMissingFontFileIsOneClearErrorAndTextsDrawNothing) {
   EXPECT_EQ(a.lines, 2);
 }
 
-TEST(Renderer, NullBackendScreenshotFailsWithAClearLine) {
+TEST(Renderer, NullBackendScreenshotsAndPicturesFailWithAClearLine) {
   RenderWorld w;
   w.Frame();
   testing_support::ScopedLogCapture log;
   EXPECT_FALSE(w.renderer.SaveScreenshot("/tmp/skyvolt-null.png"));
   EXPECT_TRUE(log.Contains("null renderer"));
+  // Pictures of models need the GL renderer too; the vector icons stay in place.
+  auto& box = ModelBuilder::CreatePrimitive("Box", PrimitiveShape::Box, Color::Red());
+  EXPECT_EQ(w.renderer.RenderToTexture(box, 64), nullptr);
+  EXPECT_TRUE(log.Contains("cannot draw a picture of Box"));
 }
 
 }  // namespace
