@@ -1,8 +1,10 @@
 #include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -19,7 +21,10 @@ RectTransform* ScrollRect::ContentRect() const {
   return c ? c->GetComponent<RectTransform>() : nullptr;
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) { dragging_ = true; }
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+  dragging_ = true;
+  velocity_ = glm::vec2(0);
+}
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
   RectTransform* c = ContentRect();
@@ -30,8 +35,33 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
   glm::vec2 d = e.delta / glm::max(glm::abs(scale), glm::vec2(1e-6f));
   if (!horizontal) d.x = 0;
   if (!vertical) d.y = 0;
+  glm::vec2 before = c->anchoredPosition;
   c->anchoredPosition += d;
   Clamp();
+  // Speed of the drag, smoothed over a few frames.
+  float dt = std::max(Time::unscaledDeltaTime(), 1e-4f);
+  glm::vec2 now = (c->anchoredPosition - before) / dt;
+  velocity_ = glm::mix(velocity_, now, 0.5f);
+}
+
+void ScrollRect::Glide(float dt) {
+  if (dragging_ || !inertia || dt <= 0) {
+    if (!inertia) velocity_ = glm::vec2(0);
+    return;
+  }
+  RectTransform* c = ContentRect();
+  if (!c || glm::length(velocity_) < 1) {
+    velocity_ = glm::vec2(0);
+    return;
+  }
+  glm::vec2 before = c->anchoredPosition;
+  c->anchoredPosition += velocity_ * dt;
+  Clamp();
+  glm::vec2 moved = c->anchoredPosition - before;
+  // Stopped by a bound on an axis: no more speed on it.
+  if (std::abs(moved.x) < std::abs(velocity_.x * dt) * 0.5f) velocity_.x = 0;
+  if (std::abs(moved.y) < std::abs(velocity_.y * dt) * 0.5f) velocity_.y = 0;
+  velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
 }
 
 // Bounds: with the content's rectangle expressed in the viewport's local space, the content's

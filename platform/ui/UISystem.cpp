@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/render/EnabledList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -102,7 +103,10 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
   if (rect)
-    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && !scroll->isDragging()) scroll->Clamp();
+    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && !scroll->isDragging()) {
+      if (!draw) scroll->Glide(gliding_);
+      scroll->Clamp();
+    }
 }
 
 void UISystem::Pass(UiDrawContext* draw) {
@@ -110,7 +114,10 @@ void UISystem::Pass(UiDrawContext* draw) {
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
 }
 
-void UISystem::Layout() { Pass(nullptr); }
+void UISystem::Layout() {
+  gliding_ = 0;
+  Pass(nullptr);
+}
 
 void UISystem::AppendOverlay(FrameData& frame) {
   RenderPass pass;
@@ -133,7 +140,10 @@ GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
 }
 
 void UISystem::BeginFrame() {
-  Layout();
+  // Scroll views glide once a frame, in this pass only.
+  gliding_ = Time::unscaledDeltaTime();
+  Pass(nullptr);
+  gliding_ = 0;
   if (InputSystem* input = Engine::Current().GetSystem<InputSystem>()) HandleTouches(*input);
 }
 

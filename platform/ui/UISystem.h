@@ -57,6 +57,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   void HandleTouches(const InputSystem& input);
 
   std::vector<Hit> hits_;
+  float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
   std::map<int, Pointer> pointers_;
 };
 

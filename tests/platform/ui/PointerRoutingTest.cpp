@@ -176,6 +176,44 @@ TEST(ScrollRect, DraggingScrollsTheContentWithinItsBoundsAndCancelsTheClick) {
   EXPECT_EQ(hidden.clicks, 1);
 }
 
+TEST(ScrollRect, GlidesOnAfterAFlingSlowsDownAndStopsAtTheEnd) {
+  for (bool inertia : {true, false}) {
+    UiWorld w;
+    auto* view = w.Widget("List", {0, 0}, {600, 400});
+    view->AddComponent<Image>();
+    auto& scroll = view->AddComponent<ScrollRect>();
+    scroll.inertia = inertia;
+    auto* content = w.Widget("Content", {0, 0}, {600, 3000}, view);
+    auto& cr = *content->GetComponent<RectTransform>();
+    cr.anchorMin = cr.anchorMax = cr.pivot = {0.5f, 1};
+    scroll.content = content;
+    // A quick flick: 60 pixels a frame for three frames, then release.
+    w.input.PointerDown(0, {540, 900});
+    w.engine.StepFrames(1);
+    for (int i = 1; i <= 3; ++i) {
+      w.input.PointerMove(0, {540, 900 + 60.0f * i});
+      w.engine.StepFrames(1);
+    }
+    w.input.PointerUp(0, {540, 1080});
+    w.engine.StepFrames(1);
+    const float released = cr.anchoredPosition.y;
+    EXPECT_NEAR(released, 180, 1e-3);
+    w.engine.StepFrames(10);
+    const float later = cr.anchoredPosition.y;
+    if (!inertia) {
+      EXPECT_FLOAT_EQ(later, released);
+      continue;
+    }
+    EXPECT_GT(later, released + 100);
+    const float speedEarly = scroll.velocity().y;
+    w.engine.StepFrames(30);
+    EXPECT_LT(scroll.velocity().y, speedEarly);   // slowing down
+    w.engine.StepFrames(600);
+    EXPECT_LE(cr.anchoredPosition.y, 2600 + 1e-3);   // never past the end
+    EXPECT_FLOAT_EQ(scroll.velocity().y, 0);
+  }
+}
+
 TEST(ToggleGroup, KeepsExactlyOneToggleOn) {
   UiWorld w;
   auto& group = w.canvas->AddComponent<ToggleGroup>();
