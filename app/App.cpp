@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/DumpLevel.h"
 #include "app/MainLoop.h"
 #include "app/SaveInspector.h"
 #include "app/ValidateDataCommand.h"
@@ -66,6 +68,7 @@ int RunApp(int argc, char** argv) {
   const std::string resources = o.resourcesDir.empty() ? SKYVOLT_DEFAULT_RESOURCES : o.resourcesDir;
   platform::Resources::SetRoot(resources);
   if (o.validateData) return RunValidateData(resources);
+  if (o.dumpLevel >= 1) return RunDumpLevel(o.dumpLevel, o.seed, std::cout, std::cerr);
 
   std::string dataDir, error;
   if (!ResolveDataDir(o, dataDir, error)) return Fail(error);
@@ -110,7 +113,9 @@ int RunApp(int argc, char** argv) {
   presentation.presentEachFrame = false;  // the main loop shows each frame
   platform::EngineServices services = platform::InstallEngineServices(engine, window.get(), presentation);
 
-  Brinehold::Skyvolt::RegisterGameScenes(engine);
+  Brinehold::Skyvolt::GameSceneOptions sceneOptions;
+  sceneOptions.startOnLoad = o.start;
+  Brinehold::Skyvolt::RegisterGameScenes(engine, sceneOptions);
   engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
 
   LoopOptions loop;

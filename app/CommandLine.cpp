@@ -28,6 +28,9 @@ std::string HelpText() {
          "  --resources DIR         folder of the designer data (default: the game's resources)\n"
          "  --network MODE          online, offline or system (default system: the system's report)\n"
          "  --validate-data         check the designer data, print each problem, and exit\n"
+         "  --dump-level N          print every object the road of level N holds, as JSON lines, and exit\n"
+         "                          (with --seed S for the random parts)\n"
+         "  --start                 start the run as soon as the game scene has loaded\n"
          "  --cheats                turn on the development aids\n"
          "  --log                   print information lines and write them to skyvolt.log in the data folder\n"
          "  --help                  show this text\n";
@@ -65,6 +68,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.log = true;
     } else if (a == "--validate-data") {
       o.validateData = true;
+    } else if (a == "--start") {
+      o.start = true;
+    } else if (a == "--dump-level") {
+      if (auto v = value(a)) {
+        if (!ParseNumber(*v, o.dumpLevel) || o.dumpLevel < 1) r.error = fmt::format("--dump-level: '{}' is not a level number (1 or more)", *v);
+      }
     } else if (a == "--frames") {
       if (auto v = value(a)) {
         if (!ParseNumber(*v, o.frames) || o.frames < 0) r.error = fmt::format("--frames: '{}' is not a frame count", *v);

@@ -21,6 +21,8 @@ struct Options {
   bool cheats = false;              // development aids
   bool log = false;                 // information lines on, and a log file in the data folder
   bool validateData = false;        // check the designer data and exit
+  int dumpLevel = -1;               // print what the spawner places for this level and exit
+  bool start = false;               // start the run as soon as the game scene has loaded
   // `skyvolt save ...`: the save inspector's words.
   bool saveCommand = false;
   std::vector<std::string> saveArgs;

@@ -33,6 +33,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"--screenshot", "a.png"}, "--frames"},
       {{"--data-dir", "--headless"}, "--data-dir"},
       {{"save"}, "save"},
+      {{"--dump-level", "0"}, "0"},
+      {{"--dump-level", "x"}, "x"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
