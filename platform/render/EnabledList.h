@@ -1,7 +1,8 @@
 // EnabledList<T>: the enabled components of one type on active objects, kept as they enable and
 // disable, so systems that need "every camera" or "every canvas" each frame do not search the
 // whole scene. Entries are weak handles (a destroyed component drops out) and belong to the engine
-// that was current when they were added (a new engine starts with an empty list).
+// that was current when they were added (a new engine starts with an empty list). One engine is
+// used at a time: going back to an older engine that is still alive starts its list empty too.
 #pragma once
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // of burstCount particles at the object's position, each flying off within `spreadAngle` of the
 // object's +y at a speed between the two bounds, pulled by gravity, shrinking and fading from the
 // start to the end colour over its lifetime. With `loop` a new burst follows every `duration`
-// seconds until Stop(). Particles live in world space and step on game time. Randomness comes
+// seconds until Stop(). Switching its object on plays it (playOnAwake). Particles live in world space and step on game time. Randomness comes
 // from the system's own stream, so effects never change the game's random sequence.
 #pragma once
 
@@ -24,7 +24,7 @@ class ParticleSystem : public Renderable {
   Color endColor = Color(1, 1, 1, 0);
   float gravity = 4.9f;                           // metres per second squared, downwards
   float spreadAngle = 180;                        // degrees from +y; 180 = every direction
-  bool playOnAwake = false;
+  bool playOnAwake = true;                        // play a burst when switched on
   bool loop = false;
   float duration = 1;                             // seconds between bursts when looping
 

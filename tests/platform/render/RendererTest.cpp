@@ -10,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
+#include "platform/render/BeamEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/Font.h"
@@ -260,7 +261,11 @@ TEST(Animator, MotionsAddToWhatTheGameDoesWithTheSameTransform) {
 TEST(ParticleSystem, ABurstFadesOutAfterItsLifetimeWithoutTouchingTheGameRandom) {
   RenderWorld w;
   auto* o = GameObject::Create("Sparks");
+  o->SetActive(false);
   auto& ps = o->AddComponent<ParticleSystem>();
+  ps.playOnAwake = false;
+  o->SetActive(true);
+  EXPECT_EQ(ps.particleCount(), 0);
   ps.burstCount = 12;
   ps.startLifetime = 0.5f;
   Random::InitState(42);
@@ -316,6 +321,33 @@ TEST(TrailRenderer, KeepsTheRecentPathAndForgetsItOnClear) {
   line.SetPosition(1, {0, 0, 5});
   w.Frame();
   EXPECT_EQ(w.ItemsOf(shot).size(), 2u);
+}
+
+TEST(ParticleSystem, SwitchingItsObjectOnPlaysIt) {
+  RenderWorld w;
+  GameObject& tpl = w.engine.CreateTemplate("DeathVfx");
+  tpl.AddComponent<ParticleSystem>().burstCount = 30;
+  GameObject* vfx = Object::Instantiate(tpl);
+  EXPECT_EQ(vfx->GetComponent<ParticleSystem>()->particleCount(), 30);
+}
+
+TEST(BeamEffect, ReachesItsTargetAndShowsOnlyWhilePlaying) {
+  RenderWorld w;
+  auto* gun = GameObject::Create("Gun");
+  auto& beam = gun->AddComponent<BeamEffect>();
+  EXPECT_TRUE(beam.isPlaying());
+  EXPECT_EQ(beam.endPoint(), glm::vec3(0, 0, 10));
+  auto* target = GameObject::Create("Target");
+  target->transform().SetPosition({2, 0, 5});
+  beam.target = target;
+  EXPECT_EQ(beam.endPoint(), glm::vec3(2, 0, 5));
+  w.Frame();
+  auto items = w.ItemsOf(gun);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].vertexCount, 12u);   // glow and core
+  beam.Stop();
+  w.Frame();
+  EXPECT_TRUE(w.ItemsOf(gun).empty());
 }
 
 TEST(PictureRegistry, HasEveryPictureTheDesignerDataNames) {
