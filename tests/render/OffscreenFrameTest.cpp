@@ -16,6 +16,7 @@
 #include "platform/render/PictureRegistry.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -51,6 +52,13 @@ struct Pixels {
   }
 };
 
+// The frame is what these tests look at; no sound device is needed.
+PresentationOptions Silent() {
+  PresentationOptions o;
+  o.audioDevice = false;
+  return o;
+}
+
 bool Close(const Color& a, const Color& b, float eps = 0.06f) {
   return std::abs(a.r - b.r) < eps && std::abs(a.g - b.g) < eps && std::abs(a.b - b.b) < eps;
 }
@@ -67,7 +75,7 @@ TEST(OffscreenFrame, ShowsTheSceneTheTextsAndThePanel) {
   Engine engine;
   InputSystem& input = engine.AddSystem<InputSystem>();
   input.SetScreenSize(window->drawableWidth(), window->drawableHeight());
-  Presentation p = InstallPresentation(engine, window.get(), PresentationOptions{});
+  Presentation p = InstallPresentation(engine, window.get(), Silent());
   ASSERT_STREQ(p.renderer->backend().name(), "gl") << "GL did not start; the renderer fell back to null";
 
   // The world: ground, a red box, a white 3D label above it.
@@ -148,6 +156,53 @@ TEST(OffscreenFrame, ShowsTheSceneTheTextsAndThePanel) {
       << "white pixels outside the text's place";
 }
 
+// A picture whose top half is red and bottom half blue, drawn as a sprite on the left; on the
+// right a white quad whose material fills it to one half (a gauge).
+TEST(OffscreenFrame, PicturesKeepTheirOrientationAndFillAmountCutsTheSurface) {
+  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window::Options options;
+  options.vsync = false;
+  std::unique_ptr<Window> window = Window::Open(options);
+  ASSERT_NE(window, nullptr) << "GL could not start (see the error line above)";
+  Engine engine;
+  engine.AddSystem<InputSystem>().SetScreenSize(window->drawableWidth(), window->drawableHeight());
+  Presentation p = InstallPresentation(engine, window.get(), Silent());
+  ASSERT_STREQ(p.renderer->backend().name(), "gl");
+  auto* cam = GameObject::Create("Main Camera");
+  Camera& camera = cam->AddComponent<Camera>();
+  camera.backgroundColor = Color::Black();
+  cam->transform().SetPosition({0, 0, -10});
+
+  auto picture = std::make_shared<Texture>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, y < 4 ? Color::Red() : Color::Blue());   // row 0 is the top
+  picture->filter = false;
+  picture->MarkChanged();
+  auto* icon = GameObject::Create("Icon");
+  icon->transform().SetPosition({-1.5f, 0, 0});
+  auto& sr = icon->AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite::FromTexture(picture);
+  sr.sprite->pixelsPerUnit = 4;   // 2 x 2 metres
+
+  auto& gauge = ModelBuilder::CreatePrimitive("Gauge", PrimitiveShape::Quad, Color::White());
+  gauge.transform().SetPosition({1.5f, 0, 0});
+  gauge.transform().SetLocalScale({2, 2, 1});
+  gauge.GetComponent<MeshRenderer>()->material().lit = false;
+  gauge.GetComponent<MeshRenderer>()->material().SetFloat("_FillAmount", 0.5f);
+  engine.StepFrames(2);
+
+  Pixels px;
+  ASSERT_TRUE(p.renderer->ReadPixels(px.width, px.height, px.rgba));
+  auto at = [&](glm::vec3 world) {
+    glm::vec3 s = camera.WorldToScreenPoint(world);
+    return px.At(int(s.x), int(s.y));
+  };
+  EXPECT_TRUE(Close(at({-1.5f, 0.5f, 0}), Color::Red())) << "the picture is upside down";
+  EXPECT_TRUE(Close(at({-1.5f, -0.5f, 0}), Color::Blue()));
+  EXPECT_TRUE(Close(at({1.5f, -0.5f, 0}), Color::White())) << "the filled half is missing";
+  EXPECT_TRUE(Close(at({1.5f, 0.5f, 0}), Color::Black())) << "the part above the fill is drawn";
+}
+
 TEST(OffscreenFrame, DrawsAModelTemplateIntoAnIconPicture) {
   if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window::Options options;
@@ -156,7 +211,7 @@ TEST(OffscreenFrame, DrawsAModelTemplateIntoAnIconPicture) {
   ASSERT_NE(window, nullptr) << "GL could not start (see the error line above)";
   Engine engine;
   engine.AddSystem<InputSystem>().SetScreenSize(window->drawableWidth(), window->drawableHeight());
-  Presentation p = InstallPresentation(engine, window.get(), PresentationOptions{});
+  Presentation p = InstallPresentation(engine, window.get(), Silent());
   ASSERT_STREQ(p.renderer->backend().name(), "gl");
 
   // A small plane built from shapes, kept as an (inactive) template.
