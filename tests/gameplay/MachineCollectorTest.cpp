@@ -120,6 +120,22 @@ TEST_F(MachineCollectorTest, TheTenYearRuleCountsFromTheModelLastBuilt) {
   EXPECT_FALSE(old);  // the old model is gone
 }
 
+TEST_F(MachineCollectorTest, APauseDuringTheSpinKeepsThePlanesQuietUntilResumed) {
+  Build();
+  Start();
+  group->CollectYear(10);
+  Raise(EventDefine::OnGamePause(true));
+  const int fired = Fired();
+  Seconds(1);  // the spin ends while paused
+  EXPECT_FALSE(group->_isAnim);
+  EXPECT_EQ(Fired(), fired);
+  EXPECT_FALSE(Main()->IsFiring());
+  Raise(EventDefine::OnGamePause(false));
+  EXPECT_EQ(Fired(), fired + 1);
+  Seconds(1.2f);  // one chain only: the next volley after the full interval (10 / 9 s)
+  EXPECT_EQ(Fired(), fired + 2);
+}
+
 TEST_F(MachineCollectorTest, LostYearsRebuildDownButNeverBelowTheStartingModel) {
   Build();
   Start();
