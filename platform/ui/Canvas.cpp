@@ -32,7 +32,9 @@ float Canvas::match() const {
 float Canvas::scaleFactor() const {
   float w = float(std::max(Screen::width(), 1)), h = float(std::max(Screen::height(), 1));
   float m = match();
-  float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
+  // A reference size of zero or less would give no usable scale: treat it as the screen itself.
+  float rw = referenceResolution.x > 0 ? referenceResolution.x : w, rh = referenceResolution.y > 0 ? referenceResolution.y : h;
+  float lw = std::log2(w / rw), lh = std::log2(h / rh);
   return std::exp2(lw + (lh - lw) * m);
 }
 

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { fillAmount_ = amount >= 0 ? std::min(amount, 1.0f) : 0.0f; }   // NaN -> 0
 
 void Image::Populate(UiDrawContext& context, const RectTransform::Placement& placement) {
   Rect r = placement.screenRect();
