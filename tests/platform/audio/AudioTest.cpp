@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -120,6 +123,21 @@ TEST(AudioMixer, MixesVoicesAtTheirVolumeAndClipsTheSum) {
   mixer.Mix(longer.data(), 1024, 2);
   EXPECT_TRUE(mixer.Voices().empty());
   EXPECT_FLOAT_EQ(longer.back(), 0.0f);
+}
+
+// SDL's dummy driver pulls samples on its own thread like a real device does.
+TEST(SdlAudioBackend, TheDevicePullsTheMixerOnItsOwnThread) {
+  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine engine;
+  AudioSystem& audio = engine.AddSystem<AudioSystem>(true);
+  ASSERT_STREQ(audio.backend().name(), "sdl") << "no audio device opened (see the error line above)";
+  EXPECT_EQ(audio.nullBackend(), nullptr);
+  auto& source = GameObject::Create("SFX")->AddComponent<AudioSource>();
+  source.PlayOneShot(Clip("buttonClickAudio", 0.05f));
+  ASSERT_EQ(audio.mixer().Voices().size(), 1u);
+  // No frames are stepped: only the device can finish the clip.
+  for (int i = 0; i < 500 && !audio.mixer().Voices().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(audio.mixer().Voices().empty());
 }
 
 TEST(SoundSynth, MakesEverySoundTheGameNamesAndAMusicLoop) {
