@@ -18,6 +18,7 @@
 #include "core/Logs.h"
 #include "gameplay/EndTrigger.h"
 #include "gameplay/GoalStage.h"
+#include "gameplay/LevelLayout.h"
 #include "gameplay/LevelStats.h"
 #include "gameplay/interactables/ADefender.h"
 #include "gameplay/interactables/DamageTable.h"
@@ -51,20 +52,22 @@ void LevelSpawner::LoadLevel(int lvIndex) {
   platform::Transform* container = objectsContainer ? &objectsContainer->transform() : nullptr;
   platform::GameObject* layout = nullptr;
   if (!container || container->childCount() == 0) {
-    platform::GameObject* prefab = platform::Templates::Load("Levels/" + name);
-    if (!prefab) {
+    // A layout built from code (a template) comes first; otherwise the designers' layout file.
+    if (platform::GameObject* prefab = platform::Templates::Load("Levels/" + name))
+      layout = platform::Object::Instantiate(*prefab, container);
+    else
+      layout = LevelLayout::LoadAndBuild(lvIndex, container);
+    if (!layout) {
       Zelk::Logs::LogError(name + " not found! Use random level.");
       if (ground) ground->SetActive(true);
       SpawnNewLevel();
       return;
     }
     if (ground) ground->SetActive(false);
-    layout = platform::Object::Instantiate(*prefab, container);
   } else {
     layout = &container->GetChild(0)->gameObject();
     if (ground) ground->SetActive(false);
   }
-  if (!layout) return;
   spawned_.push_back({name, layout});
 
   GoalStage* goal = layout->GetComponentInChildren<GoalStage>(true);

@@ -1,0 +1,248 @@
+// Reading a layout is done in two passes so that a bad file places nothing: Parse and
+// CheckTemplates find every problem first (all of them, so a designer fixes a file in one go), and
+// only a clean layout is built.
+#include "gameplay/LevelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Logs.h"
+#include "gameplay/interactables/ADefender.h"
+#include "gameplay/interactables/ATableCollectable.h"
+#include "gameplay/interactables/Cash.h"
+#include "gameplay/interactables/DamageTable.h"
+#include "gameplay/interactables/FireRangeTable.h"
+#include "gameplay/interactables/FireRateTable.h"
+#include "gameplay/interactables/Pillar.h"
+#include "gameplay/interactables/YearTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/resources/Templates.h"
+
+namespace Brinehold::Skyvolt {
+
+namespace {
+
+using nlohmann::json;
+
+struct Reader {
+  const std::string& file;
+  std::vector<std::string>& problems;
+  void Problem(const std::string& where, const std::string& what) { problems.push_back(file + ": " + where + ": " + what); }
+
+  std::optional<glm::vec3> Vec3(const json& o, const char* name, const std::string& where) {
+    auto it = o.find(name);
+    if (it == o.end()) return std::nullopt;
+    if (!it->is_array() || it->size() != 3 ||
+        !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number() && std::isfinite(v.get<double>()); })) {
+      Problem(where + "." + name, "expected three numbers [x, y, z]");
+      return std::nullopt;
+    }
+    return glm::vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
+  }
+
+  bool Number(const json& v, const std::string& where) {
+    if (v.is_number() && std::isfinite(v.get<double>())) return true;
+    Problem(where, "expected a number");
+    return false;
+  }
+  bool WholeAtLeastZero(const json& v, const std::string& where) {
+    if (v.is_number_unsigned() || (v.is_number_integer() && v.get<int64_t>() >= 0)) return true;
+    Problem(where, "expected a whole number of 0 or more");
+    return false;
+  }
+
+  void Fields(const json& fields, LevelLayout::Placement& p, const std::string& where) {
+    if (!fields.is_object()) {
+      Problem(where, "expected an object of field values");
+      return;
+    }
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+      const std::string at = where + "." + it.key();
+      const json& v = it.value();
+      if (it.key() == "health") {
+        if (Number(v, at)) p.health = v.get<float>();
+      } else if (it.key() == "step") {
+        if (Number(v, at)) p.step = v.get<float>();
+      } else if (it.key() == "cash") {
+        if (WholeAtLeastZero(v, at)) p.cash = v.get<uint64_t>();
+      } else if (it.key() == "rowIndex") {
+        if (WholeAtLeastZero(v, at) && v.get<uint64_t>() <= 1000000) p.rowIndex = v.get<int>();
+      } else if (it.key() == "showPercent") {
+        if (v.is_boolean())
+          p.showPercent = v.get<bool>();
+        else
+          Problem(at, "expected true or false");
+      } else {
+        Problem(at, "unknown field (known: health, cash, step, rowIndex, showPercent)");
+      }
+    }
+  }
+
+  void Objects(const json& list, const std::string& where, std::vector<LevelLayout::Placement>& out) {
+    if (!list.is_array()) {
+      Problem(where, "expected a list of objects");
+      return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + "[" + std::to_string(i) + "]";
+      const json& o = list[i];
+      if (!o.is_object()) {
+        Problem(at, "expected an object");
+        continue;
+      }
+      LevelLayout::Placement p;
+      p.where = at;
+      auto t = o.find("template");
+      if (t == o.end() || !t->is_string() || t->get_ref<const std::string&>().empty())
+        Problem(at + ".template", "missing: the name of the object template to place");
+      else
+        p.templatePath = t->get<std::string>();
+      if (auto v = Vec3(o, "position", at)) p.position = *v;
+      p.rotation = Vec3(o, "rotation", at);
+      if (auto v = Vec3(o, "scale", at)) p.scale = *v;
+      if (auto f = o.find("fields"); f != o.end()) Fields(*f, p, at + ".fields");
+      if (auto c = o.find("children"); c != o.end()) Objects(*c, at + ".children", p.children);
+      for (auto it = o.begin(); it != o.end(); ++it) {
+        static const char* kKnown[] = {"template", "position", "rotation", "scale", "fields", "children"};
+        if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return it.key() == k; }) ==
+            std::end(kKnown))
+          Problem(at + "." + it.key(), "unknown key (known: template, position, rotation, scale, fields, children)");
+      }
+      out.push_back(std::move(p));
+    }
+  }
+};
+
+// The value tables carry their step in the same field of unrelated classes.
+float* StepOf(platform::GameObject& o) {
+  if (auto* t = o.GetComponent<DamageTable>()) return &t->damageCollected;
+  if (auto* t = o.GetComponent<FireRateTable>()) return &t->damageCollected;
+  if (auto* t = o.GetComponent<FireRangeTable>()) return &t->damageCollected;
+  if (auto* t = o.GetComponent<YearTable>()) return &t->damageCollected;
+  if (auto* t = o.GetComponent<ATableCollectable>()) return &t->damageCollected;
+  return nullptr;
+}
+
+void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, std::vector<std::string>& problems) {
+  if (!p.templatePath.empty()) {
+    platform::GameObject* prefab = platform::Templates::Load(p.templatePath);
+    if (!prefab) {
+      problems.push_back(file + ": " + p.where + ".template: no object template named \"" + p.templatePath + "\"");
+    } else {
+      auto refuse = [&](const char* field, const char* what) {
+        problems.push_back(file + ": " + p.where + ".fields." + field + ": \"" + p.templatePath + "\" has no " + what);
+      };
+      if (p.health && !prefab->GetComponent<ADefender>()) refuse("health", "health (it is no defender)");
+      if (p.cash && !prefab->GetComponent<ADefender>() && !prefab->GetComponent<Cash>())
+        refuse("cash", "cash (it is neither a defender nor a cash pickup)");
+      if (p.step && !StepOf(*prefab)) refuse("step", "step (it is no value table)");
+      if (p.rowIndex && !prefab->GetComponent<Pillar>()) refuse("rowIndex", "row (it is no pillar)");
+      if (p.showPercent && !prefab->GetComponent<Pillar>()) refuse("showPercent", "percent display (it is no pillar)");
+    }
+  }
+  for (const auto& c : p.children) CheckPlacement(c, file, problems);
+}
+
+void Place(const LevelLayout::Placement& p, platform::Transform& parent) {
+  platform::GameObject* prefab = platform::Templates::Load(p.templatePath);
+  if (!prefab) return;
+  platform::GameObject* copy = platform::Object::Instantiate(*prefab, &parent);
+  if (!copy) return;
+  platform::Transform& t = copy->transform();
+  t.SetLocalPosition(p.position);
+  if (p.rotation) t.SetLocalEulerAngles(*p.rotation);
+  t.SetLocalScale(p.scale);
+  if (auto* defender = copy->GetComponent<ADefender>()) {
+    if (p.health) defender->SetHealth(*p.health);
+    if (p.cash) defender->SetCashBonus(*p.cash);
+  } else if (auto* cash = copy->GetComponent<Cash>()) {
+    if (p.cash) cash->SetValue(*p.cash);
+  }
+  if (p.step)
+    if (float* step = StepOf(*copy)) *step = *p.step;
+  if (auto* pillar = copy->GetComponent<Pillar>()) {
+    if (p.rowIndex) pillar->GetRowIndex(*p.rowIndex);
+    if (p.showPercent) pillar->showPercent = *p.showPercent;
+  }
+  for (const auto& c : p.children) Place(c, t);
+}
+
+}  // namespace
+
+std::string LevelLayout::ResourcePath(int level) { return "Levels/Level_" + std::to_string(level); }
+
+std::optional<LevelLayout> LevelLayout::Parse(const json& doc, const std::string& file, std::vector<std::string>& problems) {
+  const size_t before = problems.size();
+  Reader r{file, problems};
+  LevelLayout layout;
+  if (!doc.is_object()) {
+    r.Problem("(top)", "expected an object with \"objects\"");
+    return std::nullopt;
+  }
+  auto list = doc.find("objects");
+  if (list == doc.end())
+    r.Problem("objects", "missing: the list of objects to place");
+  else
+    r.Objects(*list, "objects", layout.objects);
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects") r.Problem(it.key(), "unknown key (known: objects)");
+  if (problems.size() != before) return std::nullopt;
+  return layout;
+}
+
+bool LevelLayout::CheckTemplates(const std::string& file, std::vector<std::string>& problems) const {
+  const size_t before = problems.size();
+  for (const auto& p : objects) CheckPlacement(p, file, problems);
+  return problems.size() == before;
+}
+
+platform::GameObject* LevelLayout::Build(const std::string& name, platform::Transform* parent) const {
+  platform::GameObject* root = platform::GameObject::Create(name, parent);
+  for (const auto& p : objects) Place(p, root->transform());
+  return root;
+}
+
+platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent) {
+  const std::string path = ResourcePath(level);
+  std::optional<json> doc = platform::Resources::LoadJson(path);  // a malformed file logs its own line
+  if (!doc) return nullptr;
+  const std::string file = platform::Resources::FileName(path);
+  std::vector<std::string> problems;
+  std::optional<LevelLayout> layout = Parse(*doc, file, problems);
+  if (layout) layout->CheckTemplates(file, problems);
+  if (!problems.empty()) {
+    for (const auto& line : problems) Zelk::Logs::LogError(line);
+    return nullptr;
+  }
+  return layout->Build("Level_" + std::to_string(level), parent);
+}
+
+std::vector<std::string> LevelLayout::Validate(const std::string& resourcesRoot, int lastLevel,
+                                               const std::vector<std::string>& knownTemplates) {
+  std::vector<std::string> problems;
+  for (int level = 1; level <= lastLevel; ++level) {
+    const std::string path = ResourcePath(level);
+    platform::Resources::LoadError error;
+    std::optional<json> doc = platform::Resources::LoadJsonFrom(resourcesRoot, path, &error);
+    if (!doc) {
+      if (error.kind != platform::Resources::LoadError::Kind::Missing) problems.push_back(error.message);
+      continue;
+    }
+    const std::string file = platform::Resources::FileName(path);
+    std::optional<LevelLayout> layout = Parse(*doc, file, problems);
+    if (!layout || knownTemplates.empty()) continue;
+    std::vector<const Placement*> stack;
+    for (const auto& p : layout->objects) stack.push_back(&p);
+    while (!stack.empty()) {
+      const Placement* p = stack.back();
+      stack.pop_back();
+      if (std::find(knownTemplates.begin(), knownTemplates.end(), p->templatePath) == knownTemplates.end())
+        problems.push_back(file + ": " + p->where + ".template: no object template named \"" + p->templatePath + "\"");
+      for (const auto& c : p->children) stack.push_back(&c);
+    }
+  }
+  return problems;
+}
+
+}  // namespace Brinehold::Skyvolt

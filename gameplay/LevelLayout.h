@@ -1,0 +1,80 @@
+// LevelLayout: a hand-made level read from the designers' file "Levels/Level_N" (resources folder,
+// resources/Levels/Level_N.json): the road objects to place, each a copy of a named object
+// template with its position and the values the designer set on it.
+//
+//   {
+//     "objects": [
+//       {"template": "Interactables/FireRateTable", "position": [0, 0, 40], "fields": {"health": -3, "step": 1}},
+//       {"template": "Interactables/Guard", "position": [2, 0, 55], "fields": {"health": 110, "cash": 36}},
+//       {"template": "Interactables/TableGroup", "position": [0, 0, 70], "rotation": [0, 0, 0], "scale": [1, 1, 1],
+//        "children": [{"template": "Interactables/YearTable", "position": [0, 0, 0.5], "fields": {"health": 5}}]},
+//       {"template": "Interactables/GoalStage", "position": [0, 0, 120]}
+//     ]
+//   }
+//
+// position: metres (x across the road, y up, z along it; a child's is local to its parent),
+// default (0, 0, 0); rotation: Euler degrees, default none; scale: default (1, 1, 1).
+// fields (all optional): "health" (number: a defender's health, a table's value), "cash" (whole
+// number >= 0: what a defender drops, or a cash pickup's value), "step" (number: what each hit adds
+// to a table), "rowIndex" (whole number >= 0) and "showPercent" (true/false) for pillars.
+// A layout must hold a goal stage; pillars are added behind it unless it places its own.
+//
+// A file that is malformed, names a template that does not exist or sets a field its template
+// cannot take is refused as a whole (one error line per problem, "Levels/Level_3.json:
+// objects[2].fields.step: ..."), and nothing of it is placed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/GameObject.h"
+
+namespace Brinehold::Skyvolt {
+
+class LevelLayout {
+ public:
+  struct Placement {
+    std::string templatePath;             // object template to copy ("Interactables/Guard")
+    std::string where;                    // "objects[2]", "objects[2].children[0]": for messages
+    glm::vec3 position{0.0f};             // metres, local to the parent
+    std::optional<glm::vec3> rotation;    // Euler degrees
+    glm::vec3 scale{1.0f};
+    std::optional<float> health;
+    std::optional<uint64_t> cash;
+    std::optional<float> step;
+    std::optional<int> rowIndex;
+    std::optional<bool> showPercent;
+    std::vector<Placement> children;
+  };
+
+  std::vector<Placement> objects;  // in file order
+
+  // "Levels/Level_{n}".
+  static std::string ResourcePath(int level);
+
+  // Reads the structure of a layout document; each problem is one "file: field: problem" line.
+  // Nothing when any problem was found.
+  static std::optional<LevelLayout> Parse(const nlohmann::json& doc, const std::string& file,
+                                          std::vector<std::string>& problems);
+  // Checks that every named template exists and takes the fields set on it (builds the templates in
+  // the current engine). True when none was wrong.
+  bool CheckTemplates(const std::string& file, std::vector<std::string>& problems) const;
+  // Places every object under a new object `name` (under `parent`, the scene root when null).
+  platform::GameObject* Build(const std::string& name, platform::Transform* parent) const;
+
+  // The whole load for the spawner: the file of `level`, checked and built under `parent`.
+  // No file: nullptr and no line. A refused file: nullptr, its problems logged as errors.
+  static platform::GameObject* LoadAndBuild(int level, platform::Transform* parent);
+
+  // For the data validator: the problems of every layout file 1..lastLevel present under
+  // `resourcesRoot`, structure only (template names are checked when `knownTemplates` is not empty).
+  static std::vector<std::string> Validate(const std::string& resourcesRoot, int lastLevel,
+                                           const std::vector<std::string>& knownTemplates);
+};
+
+}  // namespace Brinehold::Skyvolt

@@ -1,0 +1,151 @@
+#include "tests/gameplay/RoadTestWorld.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "gameplay/LevelLayout.h"
+#include "platform/resources/Resources.h"
+#include "tests/support/LogCapture.h"
+
+namespace road_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelLayoutTest : public RoadTestWorld {
+ protected:
+  void SetUp() override {
+    RoadTestWorld::SetUp();
+    previousRoot = platform::Resources::Root();
+    root = fs::temp_directory_path() / ("skyvolt_layouts_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Levels");
+    platform::Resources::SetRoot(root.string());
+  }
+  void TearDown() override {
+    platform::Resources::SetRoot(previousRoot);
+    fs::remove_all(root);
+    RoadTestWorld::TearDown();
+  }
+  void Write(int level, const std::string& text) { std::ofstream(root / "Levels" / ("Level_" + std::to_string(level) + ".json")) << text; }
+
+  // Plays `level` with the spawner as the game scene has it.
+  LevelSpawner& Play(int level) {
+    Zelk::UserData::SetLevel(level);
+    auto* o = platform::GameObject::Create("LevelSpawner");
+    auto& s = o->AddComponent<LevelSpawner>();
+    ground = platform::GameObject::Create("Ground");
+    container = platform::GameObject::Create("Objects");
+    s.ground = ground;
+    s.objectsContainer = container;
+    s.pillars = {{0, 10, 5}};
+    Frames(1);
+    return s;
+  }
+  template <class T>
+  std::vector<T*> All() const { return platform::Object::FindObjectsOfType<T>(); }
+
+  fs::path root;
+  std::string previousRoot;
+  platform::GameObject* ground = nullptr;
+  platform::GameObject* container = nullptr;
+};
+
+const char* kGoodLayout = R"({
+  "objects": [
+    {"template": "RoadTest/FireRateTable", "position": [2, 0, 40], "fields": {"health": -4, "step": 2}},
+    {"template": "RoadTest/Guard", "position": [-2, 0, 55], "fields": {"health": 220, "cash": 72}},
+    {"template": "RoadTest/Cash", "position": [0, 0, 60], "fields": {"cash": 15}},
+    {"template": "RoadTest/DamageTable", "position": [0, 0, 70], "scale": [2, 1, 1],
+     "children": [{"template": "RoadTest/Cash", "position": [0, 1, 0]}]},
+    {"template": "RoadTest/GoalStage", "position": [0, 0, 100]}
+  ]
+})";
+
+TEST_F(LevelLayoutTest, ALayoutFilePlacesItsObjectsWithTheirValuesAndGetsPillarsBehindTheGoal) {
+  Write(5, kGoodLayout);
+  testing_support::ScopedLogCapture log;
+  Play(5);
+  EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+  EXPECT_FALSE(ground->activeSelf());
+  ASSERT_GE(container->transform().childCount(), 1u);
+  EXPECT_EQ(container->transform().GetChild(0)->gameObject().name(), "Level_5");
+
+  auto* fireRate = All<FireRateTable>().at(0);
+  EXPECT_EQ(fireRate->transform().position(), glm::vec3(2, 0, 40));
+  EXPECT_EQ(fireRate->Health(), -4);
+  EXPECT_EQ(fireRate->damageCollected, 2);
+  ADefender* guard = nullptr;
+  for (auto* d : All<ADefender>())
+    if (d->gameObject().name().find("Guard") != std::string::npos) guard = d;
+  ASSERT_NE(guard, nullptr);
+  EXPECT_EQ(guard->Health(), 220);
+  EXPECT_EQ(guard->cashBonus, 72u);
+  std::vector<uint64_t> cash;
+  for (auto* c : All<Cash>()) cash.push_back(c->value);
+  std::sort(cash.begin(), cash.end());
+  EXPECT_EQ(cash, (std::vector<uint64_t>{0, 15}));
+  auto* damage = All<DamageTable>().at(0);
+  EXPECT_EQ(damage->transform().localScale(), glm::vec3(2, 1, 1));
+  EXPECT_EQ(damage->transform().childCount() > 0, true);
+
+  const auto pillars = All<Pillar>();
+  ASSERT_EQ(pillars.size(), 3u);
+  EXPECT_FLOAT_EQ(pillars[0]->transform().position().z, 103);
+  EXPECT_EQ(All<EndTrigger>().size(), 1u);
+}
+
+TEST_F(LevelLayoutTest, ARefusedFileNamesItsProblemsPlacesNothingAndTheLevelIsGenerated) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {R"({"objects": [{"template": "RoadTest/Nothing", "position": [0, 0, 5]}]})",
+       "Levels/Level_6.json: objects[0].template: no object template named \"RoadTest/Nothing\""},
+      {R"({"objects": [{"template": "RoadTest/Guard", "fields": {"step": 2}}]})",
+       "Levels/Level_6.json: objects[0].fields.step: \"RoadTest/Guard\" has no step"},
+      {R"({"objects": [{"template": "RoadTest/GoalStage", "fields": {"health": 3}}]})",
+       "objects[0].fields.health: \"RoadTest/GoalStage\" has no health"},
+      {R"({"objects": [{"template": "RoadTest/Guard", "position": [0, 0]}]})",
+       "objects[0].position: expected three numbers"},
+      {R"({"objects": [{"template": "RoadTest/Guard", "fields": {"speed": 3}}]})",
+       "objects[0].fields.speed: unknown field"},
+      {R"({"objects": [{"template": "RoadTest/Cash", "fields": {"cash": -5}}]})",
+       "objects[0].fields.cash: expected a whole number of 0 or more"},
+      {R"({"objects": [{"position": [0, 0, 1]}]})", "objects[0].template: missing"},
+      {R"({"objects": [{"template": "RoadTest/Guard", "colour": "red"}]})", "objects[0].colour: unknown key"},
+      {R"({"objets": []})", "Levels/Level_6.json: objects: missing"},
+      {R"({"objects": [ {"template": )", "Level_6.json"},  // malformed: the loader names file, line and column
+  };
+  for (const auto& c : cases) {
+    Write(6, std::string(R"({"objects": [{"template": "RoadTest/GoalStage", "position": [0, 0, 9]}]})"));
+    Write(6, c.text);
+    testing_support::ScopedLogCapture log;
+    LevelSpawner& s = Play(6);
+    EXPECT_TRUE(log.Contains(c.line)) << c.text;
+    EXPECT_TRUE(log.Contains("Level_6 not found! Use random level.")) << c.text;
+    EXPECT_TRUE(ground->activeSelf()) << c.text;
+    for (const auto& placed : s.spawned()) EXPECT_NE(placed.kind, "Level_6") << c.text;
+    platform::Object::Destroy(&s.gameObject());
+    platform::Object::Destroy(container);
+    platform::Object::Destroy(ground);
+    Frames(1);
+  }
+}
+
+TEST_F(LevelLayoutTest, TheValidatorListsTheProblemsOfEveryLayoutFile) {
+  Write(1, kGoodLayout);
+  Write(2, R"({"objects": [{"template": "RoadTest/Guard"}, {"template": 5}]})");
+  Write(3, R"({"objects": [{"template": "Interactables/Nope"}]})");
+  Write(4, R"({"objects": [ )");
+  const auto problems = LevelLayout::Validate(root.string(), 27, {"RoadTest/FireRateTable", "RoadTest/Guard",
+                                                                   "RoadTest/Cash", "RoadTest/DamageTable",
+                                                                   "RoadTest/GoalStage"});
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_NE(problems[0].find("Levels/Level_2.json: objects[1].template: missing"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("Levels/Level_3.json: objects[0].template: no object template named"), std::string::npos)
+      << problems[1];
+  EXPECT_NE(problems[2].find("Level_4.json"), std::string::npos) << problems[2];
+}
+
+}  // namespace
+}  // namespace road_test
