@@ -1,5 +1,6 @@
 // LevelSpawner: builds the road when the game scene loads. Levels 1..totalCustomLevel are hand-made
-// layouts ("Levels/Level_N" templates); past them a random layout of 1..totalCustomLevel-1 is
+// layouts ("Levels/Level_N": a template built from code, else the designers' layout file, see
+// LevelLayout); past them a random layout of 1..totalCustomLevel-1 is
 // played, and a missing layout falls back to a level generated from the counts below. Every road
 // ends with the goal stage, the pillar rows (with the high-score marker) and the end trigger.
 //
