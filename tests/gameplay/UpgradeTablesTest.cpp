@@ -52,11 +52,14 @@ TEST_F(UpgradeTablesTest, EachTableGivesItsValueToItsOwnCollectOperation) {
   }
 }
 
-TEST_F(UpgradeTablesTest, AFireRateTableAtMinusThreeNeedsFourHitsToGivePlusOne) {
+TEST_F(UpgradeTablesTest, AFireRateTableAtMinusThreeShowsPlusOneAfterThreeHitsAndGivesIt) {
   FireRateTable* table = MakeTable<FireRateTable>(-3);
   table->damageCollected = 1;
   Frames(1);
-  for (int hit = 0; hit < 3; ++hit) table->TakeHit(12);
+  // -3 shown, then -2, -1, and the hit that would make 0 makes +1: four values, three hits.
+  for (int hit = 0; hit < 2; ++hit) table->TakeHit(12);
+  EXPECT_EQ(table->healthText->text, "-1");
+  table->TakeHit(12);
   EXPECT_EQ(table->healthText->text, "+1");
   RecordingCollector& plane = MakeCollector();
   table->OnCollected(&plane);
