@@ -74,6 +74,15 @@ void SFX::PlayBgMusic() {
   source.Play();
 }
 
+void SFX::RestoreMusic() {
+  if (!MusicEnable() || !audioSource) return;
+  platform::AudioSource& source = *audioSource;
+  if (source.clip && (source.isPlaying() || source.isPaused())) return;
+  source.clip = bgMusic;
+  source.loop = true;
+  source.Play();
+}
+
 void SFX::PauseBgMusic() {
   if (audioSource) audioSource->Pause();
 }

@@ -48,6 +48,9 @@ class SFX : public Zelk::SingletonBehaviourDontDestroy<SFX> {
   // one; a source whose clip was cleared by StopAudio gets the music back).
   void PlayBgMusic();
   void PauseBgMusic();
+  // For a newly loaded game scene: with music on, the music loop plays again if the last run's end
+  // stopped it (StopAudio clears the source); music already playing goes on undisturbed.
+  void RestoreMusic();
   // Nothing with sound off, no clip or no source. Once: over whatever plays, at `volume`.
   // Looping: becomes the source's clip and loops (replacing the music until StopAudio).
   void PlaySound(const Clip& clip, float volume, bool loop);

@@ -20,8 +20,7 @@ void ACollector::InteractWith(platform::Collider* other) {
   auto* interactable = other->gameObject().GetComponent<IInteractable>();
   if (!interactable) return;
   interactable->OnInteract(this);
-  // The same component, looked up again: OnInteract may have destroyed nothing yet (destroys wait
-  // for the end of the frame), so the pointer is still good.
+  // Destroys wait for the end of the frame, so the component is still there after OnInteract.
   if (auto* collectable = dynamic_cast<ICollectable*>(interactable)) collectable->OnCollected(this);
 }
 

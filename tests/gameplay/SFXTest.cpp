@@ -140,6 +140,22 @@ TEST_F(SFXTest, AfterAWonRunTheMusicIsStoppedAndOnlyTheWinSoundPlays) {
   EXPECT_EQ(player.audioSource->clip->name, "bgMusic");
 }
 
+TEST_F(SFXTest, TheNextRunGetsItsMusicBackWithoutDisturbingMusicThatPlays) {
+  SFX& player = sfx();
+  record().Clear();
+  player.RestoreMusic();
+  EXPECT_TRUE(record().log().empty()) << "the music plays already: left alone";
+  player.StopAudio();  // the end of a run
+  player.RestoreMusic();
+  EXPECT_TRUE(player.audioSource->isPlaying());
+  EXPECT_EQ(player.audioSource->clip->name, "bgMusic");
+  EXPECT_TRUE(player.audioSource->loop);
+  player.StopAudio();
+  store->SetInt("MusicEnable", 0);
+  player.RestoreMusic();
+  EXPECT_FALSE(player.audioSource->isPlaying()) << "music switched off stays off";
+}
+
 TEST_F(SFXTest, VibrationsFollowTheirSwitch) {
   SFX& player = sfx();
   const int before = platform::Device::vibrationCount();
