@@ -144,11 +144,15 @@ void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, st
   for (const auto& c : p.children) CheckPlacement(c, file, problems);
 }
 
-void Place(const LevelLayout::Placement& p, platform::Transform& parent) {
+void Place(const LevelLayout::Placement& p, platform::Transform& parent, std::vector<LevelLayout::Placed>* placed) {
   platform::GameObject* prefab = platform::Templates::Load(p.templatePath);
   if (!prefab) return;
   platform::GameObject* copy = platform::Object::Instantiate(*prefab, &parent);
   if (!copy) return;
+  if (placed) {
+    const size_t slash = p.templatePath.find_last_of('/');
+    placed->push_back({slash == std::string::npos ? p.templatePath : p.templatePath.substr(slash + 1), copy});
+  }
   platform::Transform& t = copy->transform();
   t.SetLocalPosition(p.position);
   if (p.rotation) t.SetLocalEulerAngles(*p.rotation);
@@ -165,7 +169,7 @@ void Place(const LevelLayout::Placement& p, platform::Transform& parent) {
     if (p.rowIndex) pillar->GetRowIndex(*p.rowIndex);
     if (p.showPercent) pillar->showPercent = *p.showPercent;
   }
-  for (const auto& c : p.children) Place(c, t);
+  for (const auto& c : p.children) Place(c, t, placed);
 }
 
 }  // namespace
@@ -197,13 +201,14 @@ bool LevelLayout::CheckTemplates(const std::string& file, std::vector<std::strin
   return problems.size() == before;
 }
 
-platform::GameObject* LevelLayout::Build(const std::string& name, platform::Transform* parent) const {
+platform::GameObject* LevelLayout::Build(const std::string& name, platform::Transform* parent,
+                                         std::vector<Placed>* placed) const {
   platform::GameObject* root = platform::GameObject::Create(name, parent);
-  for (const auto& p : objects) Place(p, root->transform());
+  for (const auto& p : objects) Place(p, root->transform(), placed);
   return root;
 }
 
-platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent) {
+platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent, std::vector<Placed>* placed) {
   const std::string path = ResourcePath(level);
   std::optional<json> doc = platform::Resources::LoadJson(path);  // a malformed file logs its own line
   if (!doc) return nullptr;
@@ -215,7 +220,7 @@ platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* 
     for (const auto& line : problems) Zelk::Logs::LogError(line);
     return nullptr;
   }
-  return layout->Build("Level_" + std::to_string(level), parent);
+  return layout->Build("Level_" + std::to_string(level), parent, placed);
 }
 
 std::vector<std::string> LevelLayout::Validate(const std::string& resourcesRoot, int lastLevel,

@@ -64,12 +64,20 @@ class LevelLayout {
   // Checks that every named template exists and takes the fields set on it (builds the templates in
   // the current engine). True when none was wrong.
   bool CheckTemplates(const std::string& file, std::vector<std::string>& problems) const;
-  // Places every object under a new object `name` (under `parent`, the scene root when null).
-  platform::GameObject* Build(const std::string& name, platform::Transform* parent) const;
+  // One object placed from the file: the last part of its template's name ("FireRateTable") and the copy.
+  struct Placed {
+    std::string kind;
+    platform::GameObject* object = nullptr;
+  };
+  // Places every object under a new object `name` (under `parent`, the scene root when null); each
+  // copy is added to `placed` (when given) in file order, children after their parent.
+  platform::GameObject* Build(const std::string& name, platform::Transform* parent,
+                              std::vector<Placed>* placed = nullptr) const;
 
   // The whole load for the spawner: the file of `level`, checked and built under `parent`.
   // No file: nullptr and no line. A refused file: nullptr, its problems logged as errors.
-  static platform::GameObject* LoadAndBuild(int level, platform::Transform* parent);
+  static platform::GameObject* LoadAndBuild(int level, platform::Transform* parent,
+                                            std::vector<Placed>* placed = nullptr);
 
   // For the data validator: the problems of every layout file 1..lastLevel present under
   // `resourcesRoot`, structure only (template names are checked when `knownTemplates` is not empty).

@@ -51,12 +51,13 @@ void LevelSpawner::LoadLevel(int lvIndex) {
   const std::string name = "Level_" + std::to_string(lvIndex);
   platform::Transform* container = objectsContainer ? &objectsContainer->transform() : nullptr;
   platform::GameObject* layout = nullptr;
+  std::vector<LevelLayout::Placed> fromFile;
   if (!container || container->childCount() == 0) {
     // A layout built from code (a template) comes first; otherwise the designers' layout file.
     if (platform::GameObject* prefab = platform::Templates::Load("Levels/" + name))
       layout = platform::Object::Instantiate(*prefab, container);
     else
-      layout = LevelLayout::LoadAndBuild(lvIndex, container);
+      layout = LevelLayout::LoadAndBuild(lvIndex, container, &fromFile);
     if (!layout) {
       Zelk::Logs::LogError(name + " not found! Use random level.");
       if (ground) ground->SetActive(true);
@@ -69,6 +70,7 @@ void LevelSpawner::LoadLevel(int lvIndex) {
     if (ground) ground->SetActive(false);
   }
   spawned_.push_back({name, layout});
+  for (const auto& placed : fromFile) spawned_.push_back({placed.kind, placed.object});
 
   GoalStage* goal = layout->GetComponentInChildren<GoalStage>(true);
   if (!goal) {

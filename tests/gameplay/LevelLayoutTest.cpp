@@ -64,8 +64,14 @@ const char* kGoodLayout = R"({
 TEST_F(LevelLayoutTest, ALayoutFilePlacesItsObjectsWithTheirValuesAndGetsPillarsBehindTheGoal) {
   Write(5, kGoodLayout);
   testing_support::ScopedLogCapture log;
-  Play(5);
+  LevelSpawner& spawner = Play(5);
   EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+  std::vector<std::string> kinds;
+  for (const auto& s : spawner.spawned()) kinds.push_back(s.kind);
+  kinds.resize(std::min<size_t>(kinds.size(), 7));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Level_5", "FireRateTable", "Guard", "Cash", "DamageTable", "Cash",
+                                             "GoalStage"}))
+      << "the dump lists what the file placed";
   EXPECT_FALSE(ground->activeSelf());
   ASSERT_GE(container->transform().childCount(), 1u);
   EXPECT_EQ(container->transform().GetChild(0)->gameObject().name(), "Level_5");
