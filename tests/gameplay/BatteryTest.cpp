@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RoadContentKit.h"
+#include "core/EventDispatcher.h"
+#include "gameplay/EventDefine.h"
 #include "gameplay/Conveyor.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/interactables/Battery.h"
@@ -13,6 +15,7 @@
 #include "gameplay/interactables/BatteryUpgrade.h"
 #include "persistence/UserData.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PictureRegistry.h"
 #include "platform/render/TextMesh.h"
 
 namespace {
@@ -196,6 +199,26 @@ TEST_F(BatteryTest, OpenTableGivesYearsAndStarsToThePlaneGroupOnly) {
   EXPECT_TRUE(alive);
   Seconds(0.2f);
   EXPECT_FALSE(alive);
+}
+
+// The icon shows the model after the one the plane has now, and follows the plane's progression.
+TEST_F(BatteryTest, TableIconShowsTheNextPlaneModel) {
+  for (int level = 0; level < 4; ++level) {
+    PlaneInfo plane;
+    plane.level = level;
+    plane.year = 1900 + 10.0f * level;
+    plane.icon2D = "Icons/Plane_" + std::to_string(level);
+    catalogue->PlaneData.data.push_back(plane);
+  }
+  Zelk::UserData::SetPlaneLevel(1);
+  BatteryTable& table = MakeTable(6);
+  table.icons.emplace_back(&Child(table.gameObject(), "Icon")->AddComponent<platform::SpriteRenderer>());
+  Frame();
+  ASSERT_NE(platform::PictureRegistry::Get("Icons/Plane_2"), nullptr);
+  EXPECT_EQ(table.icons[0]->sprite, platform::PictureRegistry::Get("Icons/Plane_2"));
+  Zelk::EventDispatcher::Instance()->Dispatch(EventDefine::OnInitPlaneProgression(1915, 1920));
+  EXPECT_EQ(table.icons[0]->sprite, platform::PictureRegistry::Get("Icons/Plane_3")) << "after the model of 1920";
+  Zelk::UserData::SetPlaneLevel(0);
 }
 
 TEST_F(BatteryTest, UpgradeCurtainClosesOneStepPerUnitOfEnergy) {
