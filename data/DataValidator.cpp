@@ -1,5 +1,7 @@
 #include "data/DataValidator.h"
 
+#include <algorithm>
+
 #include <climits>
 #include <cmath>
 #include <set>
@@ -146,18 +148,20 @@ std::vector<std::string> DataValidator::Check(const GameData& data,
   {
     Lines lines(out, sources, "ObjectsData");
     const auto& rows = data.ObjectsData.Datas;
-    std::set<eInteractObject> present;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (rows[i].type == eInteractObject::Count)
-        lines.Add(At("Datas", i, "type"), "Count is no kind of road object");
-      present.insert(rows[i].type);
-      checkTemplate(lines, At("Datas", i, "Data"), rows[i].Data);
-    }
     const eInteractObject needed[] = {eInteractObject::DamageTable,  eInteractObject::DamageTableMoveable,
                                       eInteractObject::FireRateTable, eInteractObject::FireRateTableMoveable,
                                       eInteractObject::Guard,        eInteractObject::GoalStage,
                                       eInteractObject::EndTrigger,   eInteractObject::Pillar,
                                       eInteractObject::Drone};
+    auto isNeeded = [&](eInteractObject kind) { return std::find(std::begin(needed), std::end(needed), kind) != std::end(needed); };
+    std::set<eInteractObject> present;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].type == eInteractObject::Count)
+        lines.Add(At("Datas", i, "type"), "Count is no kind of road object");
+      present.insert(rows[i].type);
+      // A kind the generator never places may have no object in the game yet: an empty name is fine.
+      if (!rows[i].Data.empty() || isNeeded(rows[i].type)) checkTemplate(lines, At("Datas", i, "Data"), rows[i].Data);
+    }
     for (eInteractObject kind : needed)
       if (present.count(kind) == 0)
         lines.Add("Datas", "no row for " + std::string(InteractObjectName(kind)) +

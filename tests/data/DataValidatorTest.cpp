@@ -106,6 +106,12 @@ TEST(DataValidator, BrokenCopyFailsWithTheRightLine) {
       {"unlock steps too small for a model",
        [](json& m, json&) { m["inventoryData"]["data"]["yearReward"] = 1; },
        "GameData/GameData.json: inventoryData.data.adsNumber: model 1 needs 10 unlock steps of 1 years, more than 5"},
+      {"kind the generator places without a template",
+       [](json& m, json&) {
+         for (json& row : m["ObjectsData"]["Datas"])
+           if (row["type"] == "Guard") row["Data"] = "";
+       },
+       "GameData/GameData.json: ObjectsData.Datas[12].Data: names no object template"},
       {"model without a template", [](json& m, json&) { m["PlaneData"]["data"][2]["model3D"] = ""; },
        "GameData/GameData.json: PlaneData.data[2].model3D: names no object template"},
       {"typo in a field name",
