@@ -9,6 +9,7 @@
 #include "gameplay/interactables/BatteryBin.h"
 #include "gameplay/interactables/BatteryBreak.h"
 #include "gameplay/interactables/BatteryTable.h"
+#include "gameplay/interactables/BatteryTableGroup.h"
 #include "gameplay/interactables/BatteryUpgrade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -50,17 +51,18 @@ platform::TextMesh& Text(GameObject& parent, const char* name, vec3 at, float si
   return text;
 }
 
-void BuildConveyor(GameObject& root) {
+// A belt of `length` metres running from the object along +z.
+void BuildConveyor(GameObject& root, float length) {
   auto& belt = root.AddComponent<Conveyor>();
   ModelBuilder b(root.transform());
-  platform::MeshRenderer& surface =
-      b.Part("Belt", PrimitiveShape::Box, vec3(0, 0.1f, 30), vec3(1.6f, 0.2f, 60), Color::Hex(0x2d3436));
-  surface.material().mainTextureScale = {1, 30};
+  platform::MeshRenderer& surface = b.Part("Belt", PrimitiveShape::Box, vec3(0, 0.1f, length * 0.5f),
+                                           vec3(1.6f, 0.2f, length), Color::Hex(0x2d3436));
+  surface.material().mainTextureScale = {1, length * 0.5f};
   belt.mainRenderer = &surface;
-  b.Part("RailL", PrimitiveShape::Box, vec3(-0.85f, 0.2f, 30), vec3(0.1f, 0.3f, 60), Color::Hex(0xf1c40f));
-  b.Part("RailR", PrimitiveShape::Box, vec3(0.85f, 0.2f, 30), vec3(0.1f, 0.3f, 60), Color::Hex(0xf1c40f));
+  for (float x : {-0.85f, 0.85f})
+    b.Part("Rail", PrimitiveShape::Box, vec3(x, 0.2f, length * 0.5f), vec3(0.1f, 0.3f, length), Color::Hex(0xf1c40f));
   GameObject* end = GameObject::Create("EndPoint", &root.transform());
-  end->transform().SetLocalPosition(vec3(0, 0, 60));
+  end->transform().SetLocalPosition(vec3(0, 0, length));
   belt.endPoint = end;
 }
 
@@ -210,10 +212,62 @@ void BuildBatteryTable(GameObject& root) {
   table.collectVfx = vfx;
 }
 
+GameObject& Part(GameObject& root, const char* name, vec3 at) {
+  GameObject* o = GameObject::Create(name, &root.transform());
+  o->transform().SetLocalPosition(at);
+  return *o;
+}
+
+// Two battery tables side by side in a group: only the first one taken counts.
+std::vector<platform::Handle<BatteryTable>> BuildTablePair(GameObject& root, vec3 at) {
+  GameObject& groupObj = Part(root, "BatteryTableGroup", at);
+  groupObj.SetLayer(kLayerRoad);
+  Box(groupObj, vec3(0, 1.3f, -0.4f), vec3(5.2f, 2.6f, 0.2f));
+  groupObj.AddComponent<BatteryTableGroup>();
+  std::vector<platform::Handle<BatteryTable>> tables;
+  for (float x : {-1.3f, 1.3f}) {
+    GameObject& t = Part(groupObj, "BatteryTable", vec3(x, 0, 0));
+    BuildBatteryTable(t);
+    tables.emplace_back(t.GetComponent<BatteryTable>());
+  }
+  return tables;
+}
+
+// A whole battery stretch, wired: the belt along the left edge, three batteries across the road, the
+// bin at the end of the belt and two battery tables behind it. One stretch per level (the belt is the
+// scene's only conveyor).
+void BuildBatteryStretch(GameObject& root, bool breaking) {
+  GameObject& beltObj = Part(root, "Conveyor", vec3(-4, 0, -2));
+  BuildConveyor(beltObj, 36);
+  GameObject& end = Part(root, breaking ? "BatteryUpgrade" : "BatteryBin", vec3(-4, 0, 34));
+  std::vector<platform::Handle<BatteryTable>> tables = BuildTablePair(root, vec3(0, 0, 42));
+  if (breaking) {
+    BuildUpgrade(end);
+    auto* up = end.GetComponent<BatteryUpgrade>();
+    up->batteryTables = tables;
+  } else {
+    BuildBin(end);
+    end.GetComponent<BatteryBin>()->batteryTables = tables;
+  }
+  const vec3 spots[3] = {vec3(-2, 0, 0), vec3(0, 0, 8), vec3(2, 0, 16)};
+  for (const vec3& at : spots) {
+    GameObject& b = Part(root, breaking ? "BatteryBreak" : "Battery", at);
+    if (breaking) {
+      BuildBatteryBreak(b);
+      b.GetComponent<BatteryBreak>()->batteryUpgrade = end.GetComponent<BatteryUpgrade>();
+    } else {
+      BuildBattery(b);
+      b.GetComponent<Battery>()->bin = end.GetComponent<BatteryBin>();
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterBatteryTemplates() {
-  platform::Templates::Register(kConveyorPath, BuildConveyor);
+  platform::Templates::Register(kBatteryStretchPath, [](GameObject& root) { BuildBatteryStretch(root, false); });
+  platform::Templates::Register(kBatteryBreakStretchPath, [](GameObject& root) { BuildBatteryStretch(root, true); });
+  platform::Templates::Register(kConveyorPath, [](GameObject& root) { BuildConveyor(root, 60); });
   platform::Templates::Register(kBatteryPath, BuildBattery);
   platform::Templates::Register("Interactables/BatteryFragment", BuildFragment);
   platform::Templates::Register(kBatteryBreakPath, BuildBatteryBreak);

@@ -32,6 +32,9 @@ constexpr const char* kBatteryBreakPath = "Interactables/BatteryBreak";
 constexpr const char* kBatteryBinPath = "Interactables/BatteryBin";
 constexpr const char* kBatteryUpgradePath = "Interactables/BatteryUpgrade";
 constexpr const char* kBatteryTablePath = "Interactables/BatteryTable";
+// Whole side games, wired: belt, three batteries, their bin (or upgrade) and two battery tables.
+constexpr const char* kBatteryStretchPath = "Interactables/BatteryStretch";
+constexpr const char* kBatteryBreakStretchPath = "Interactables/BatteryBreakStretch";
 constexpr const char* kDroneShotPath = "Projectiles/Shot_Drone";
 
 constexpr int kDroneModelCount = 6;  // shipped drones "Drones/Drone_0".."Drones/Drone_5"

@@ -16,6 +16,7 @@
 #include "gameplay/interactables/ACollector.h"
 #include "gameplay/interactables/Battery.h"
 #include "gameplay/interactables/BatteryBin.h"
+#include "gameplay/interactables/BatteryBreak.h"
 #include "gameplay/interactables/BatteryTable.h"
 #include "gameplay/interactables/CoverObject.h"
 #include "gameplay/interactables/Guard.h"
@@ -91,12 +92,12 @@ TEST_F(ContentTemplatesTest, EveryTemplateBuildsAndRunsQuietly) {
                          kTrapMoveablePath, kSawAxisPath,     kPunchingBagPath,   kWoodboxPath,
                          kChainCoverPath,   kWallCoverPath,   kConveyorPath,      kBatteryPath,
                          kBatteryBreakPath, kBatteryBinPath,  kBatteryUpgradePath, kBatteryTablePath,
-                         kDroneShotPath};
+                         kDroneShotPath,    kBatteryStretchPath, kBatteryBreakStretchPath};
   float z = 10;
   for (const char* path : paths) {
     SCOPED_TRACE(path);
     ASSERT_NE(Place(path, {0, 0, z}), nullptr);
-    z += 10;
+    z += 50;
   }
   for (int level = 0; level < kDroneModelCount; ++level) {
     SCOPED_TRACE(level);
@@ -182,6 +183,28 @@ TEST_F(ContentTemplatesTest, WallCoverKnocksThePlaneBack) {
     engine.StepFrames(1);
   }
   EXPECT_EQ(plane.knockBacks, 1);
+}
+
+// The wired side games: three batteries of four cells shot full fill both tables of 6 behind them.
+TEST_F(ContentTemplatesTest, BatteryStretchesDeliverIntoTheirTables) {
+  for (const char* path : {kBatteryStretchPath, kBatteryBreakStretchPath}) {
+    SCOPED_TRACE(path);
+    GameObject* stretch = Place(path, {0, 0, 20});
+    engine.StepFrames(1);
+    std::vector<BatteryTable*> tables;
+    stretch->GetComponentsInChildren(tables);
+    ASSERT_EQ(tables.size(), 2u);
+    for (auto* d : platform::Object::FindObjectsOfType<ADefender>())
+      if (dynamic_cast<Battery*>(d) || dynamic_cast<BatteryBreak*>(d))
+        for (int i = 0; i < 6; ++i) d->TakeHit(1);
+    engine.Advance(8);
+    EXPECT_TRUE(tables[0]->enableMask->activeSelf());
+    EXPECT_TRUE(tables[1]->enableMask->activeSelf());
+    EXPECT_EQ(tables[0]->maskValue, -2) << "the first table took the first 8 cells";
+    EXPECT_EQ(tables[1]->maskValue, 0) << "the second the last 4";
+    platform::Object::Destroy(stretch);
+    engine.StepFrames(1);
+  }
 }
 
 TEST_F(ContentTemplatesTest, DroneTemplateFiresItsShots) {
