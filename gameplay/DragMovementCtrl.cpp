@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/DroneCollector.h"
 #include "gameplay/InputCtrl.h"
 #include "gameplay/MachineCollector.h"
 #include "platform/engine/GameObject.h"
@@ -42,14 +43,21 @@ void DragMovementCtrl::UpdateDraging() {
 
   MachineCollector* planes = machineCollector.get();
   if (planes && !planes->_isAnim) {
-    if (next < current.x) planes->AnimRotateLeft();
-    else if (next > current.x) planes->AnimRotateRight();
+    DroneCollector* drones = droneCollector.get();
+    if (next < current.x) {
+      planes->AnimRotateLeft();
+      if (drones) drones->AnimRotateLeft();
+    } else if (next > current.x) {
+      planes->AnimRotateRight();
+      if (drones) drones->AnimRotateRight();
+    }
   }
   t.SetPosition(glm::vec3(next, current.y, current.z));
 }
 
 void DragMovementCtrl::RemapReferences(const platform::CloneMap& map) {
   machineCollector = map.Remap(machineCollector);
+  droneCollector = map.Remap(droneCollector);
 }
 
 }  // namespace Brinehold::Skyvolt

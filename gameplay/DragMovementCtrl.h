@@ -1,7 +1,7 @@
 // DragMovementCtrl: sideways steering by one finger. While a drag is on, the player's x follows the
 // finger's x travel since the drag began: 100 pixels of a 1080-pixel-wide screen (scaled to the real
 // width) move the plane one unit, kept within the road, eased by `smooth` per frame. The planes tilt
-// towards the side they move to. PlayerCtrl calls UpdateInput / UpdateDraging each frame of a run.
+// and the drone towards the side they move to. PlayerCtrl calls UpdateInput / UpdateDraging each frame of a run.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -11,6 +11,7 @@
 
 namespace Brinehold::Skyvolt {
 
+class DroneCollector;
 class MachineCollector;
 
 class DragMovementCtrl : public platform::Component {
@@ -19,6 +20,7 @@ class DragMovementCtrl : public platform::Component {
   static constexpr float PixelsPerUnit = 100;  // reference pixels of finger travel per unit of x
 
   platform::Handle<MachineCollector> machineCollector;  // tilted while steering; set in the scene
+  platform::Handle<DroneCollector> droneCollector;      // tilted with it; set in the scene (may be empty)
   float smooth = 0.1f;          // share of the remaining distance covered per frame (clamped to 0..1)
   float roadRadius = 4;         // the steered x stays within -roadRadius..+roadRadius
   bool touching = false;        // a drag is in progress

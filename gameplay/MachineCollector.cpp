@@ -8,6 +8,7 @@
 #include "core/Logs.h"
 #include "data/GameData.h"
 #include "gameplay/BonusEffect.h"
+#include "gameplay/DroneCollector.h"
 #include "gameplay/PlaneCtrl.h"
 #include "gameplay/SFX.h"
 #include "persistence/UserData.h"
@@ -129,11 +130,13 @@ void MachineCollector::RebuildPlanes(const PlaneInfo& info) {
 void MachineCollector::StartFireAll() {
   for (auto& handle : planes)
     if (PlaneCtrl* plane = handle.get()) plane->LoopFire();
+  if (DroneCollector* drones = droneFollowing.get()) drones->StartDroneFire(0);
 }
 
 void MachineCollector::StopFireAll() {
   for (auto& handle : planes)
     if (PlaneCtrl* plane = handle.get()) plane->StopFire();
+  if (DroneCollector* drones = droneFollowing.get()) drones->StopDroneFire();
 }
 
 void MachineCollector::ShowBonus(const platform::Handle<BonusEffect>& label, float value) {
@@ -279,6 +282,7 @@ void MachineCollector::EndGame(bool win) {
   }
   if (beDefenseCallback) beDefenseCallback(EndKnockBack);
   for (auto& handle : planes) {
+    if (DroneCollector* drones = droneFollowing.get()) drones->StopDroneFire();
     if (PlaneCtrl* plane = handle.get()) {
       plane->StopFire();
       plane->ShakeRotation(1.2f, 20, 10, PlaneCtrl::Ease::InBounce);
@@ -324,6 +328,8 @@ platform::Routine MachineCollector::IEEndModelChange(bool startFire) {
   if (startFire && _isPlaying && !_isWin) StartFireAll();
 }
 
+void MachineCollector::SetDroneFollowing(DroneCollector* drones) { droneFollowing = drones; }
+
 void MachineCollector::RemapReferences(const platform::CloneMap& map) {
   deathVfx = map.Remap(deathVfx);
   bonusFireRateEffect = map.Remap(bonusFireRateEffect);
@@ -331,6 +337,7 @@ void MachineCollector::RemapReferences(const platform::CloneMap& map) {
   bonusYearEffect = map.Remap(bonusYearEffect);
   requireText = map.Remap(requireText);
   yearInfoObj = map.Remap(yearInfoObj);
+  droneFollowing = map.Remap(droneFollowing);
   for (auto& slot : slots) slot = map.Remap(slot);
   for (auto& plane : planes) plane = map.Remap(plane);
 }

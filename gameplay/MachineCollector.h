@@ -22,6 +22,7 @@
 namespace Brinehold::Skyvolt {
 
 class BonusEffect;
+class DroneCollector;
 class PlaneCtrl;
 struct PlaneInfo;
 
@@ -43,6 +44,7 @@ class MachineCollector : public ACollector {
   platform::Handle<platform::GameObject> yearInfoObj;         // not used by the run
   std::vector<platform::Handle<platform::GameObject>> slots;  // slots[0]: where the second plane sits
   std::array<platform::Handle<PlaneCtrl>, 2> planes;          // [0] main plane, [1] second plane or empty
+  platform::Handle<DroneCollector> droneFollowing;            // the drone group; set by PlayerCtrl (may be empty)
   std::function<void(float)> beDefenseCallback;               // the knock-back (seconds); set by PlayerCtrl
   bool _isPlaying = false;  // the run is on and not paused
   bool _isWin = false;      // the run has ended
@@ -62,6 +64,7 @@ class MachineCollector : public ACollector {
 
   // Finishes a (re)build: bonuses from the save, every bonus applied to every plane.
   void Init(const std::array<platform::Handle<PlaneCtrl>, 2>& newPlanes);
+  // Every plane starts a firing chain at once, and the drone group fires too.
   void StartFireAll();
   void StopFireAll();
 
@@ -89,6 +92,7 @@ class MachineCollector : public ACollector {
   void AnimRotateRight();
   void AnimRotateReset();
   void AnimInitRotate();
+  void SetDroneFollowing(DroneCollector* drones);
   void SetBeDefenseCallback(std::function<void(float)> callback) { beDefenseCallback = std::move(callback); }
 
  protected:

@@ -4,6 +4,7 @@
 
 #include "core/EventDispatcherExtension.h"
 #include "gameplay/DragMovementCtrl.h"
+#include "gameplay/DroneCollector.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/RunFowardCtrl.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +30,7 @@ void PlayerCtrl::Start() {
     planes->SetBeDefenseCallback([self = platform::Handle<PlayerCtrl>(this)](float duration) {
       if (self) self->BeDefense(duration);
     });
+    planes->SetDroneFollowing(droneCollector.get());
   }
 }
 
@@ -105,6 +107,7 @@ platform::Routine PlayerCtrl::IEKnockBack(float duration) {
 
 void PlayerCtrl::RemapReferences(const platform::CloneMap& map) {
   machineCollector = map.Remap(machineCollector);
+  droneCollector = map.Remap(droneCollector);
   dragCtrl = map.Remap(dragCtrl);
   runForwardCtrl = map.Remap(runForwardCtrl);
 }

@@ -1,6 +1,7 @@
 // PlayerCtrl: the player's root. It switches steering and the forward run on and off with the run's
 // events, drives the drag each frame and the forward motor each physics step, and performs the
-// knock-back jump the plane group asks for. Its children are the plane group (MachineCollector).
+// knock-back jump the plane group asks for. Its children are the plane group (MachineCollector) and
+// the drone group (DroneCollector).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 namespace Brinehold::Skyvolt {
 
 class DragMovementCtrl;
+class DroneCollector;
 class MachineCollector;
 class RunFowardCtrl;
 
@@ -22,6 +24,7 @@ class PlayerCtrl : public platform::Component {
   static constexpr float KnockBackHeight = 2;    // units, the jump's height
 
   platform::Handle<MachineCollector> machineCollector;  // the plane group; set in the scene
+  platform::Handle<DroneCollector> droneCollector;       // the drone group; set in the scene (may be empty)
   platform::Handle<DragMovementCtrl> dragCtrl;           // steering, taken from this object on creation
   platform::Handle<RunFowardCtrl> runForwardCtrl;        // forward motion, taken from this object on creation
   bool autoRun = true;    // forward motion allowed without a drag

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "gameplay/DragMovementCtrl.h"
+#include "gameplay/DroneCollector.h"
 #include "gameplay/LevelStats.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/BonusEffect.h"
@@ -17,6 +18,7 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/resources/Templates.h"
 #include "scenes/AutoStartGame.h"
+#include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/RoadTemplates.h"
 
@@ -80,8 +82,20 @@ platform::GameObject& BuildPlayer() {
   group.deathVfx = &burst;
   drag.machineCollector = &group;
 
+  // The drone group: its box trails the plane's by a metre, so what the plane takes is gone before
+  // the drones touch it, and they never take a table from the plane.
+  platform::GameObject& droneObject = Child(*player, "DroneCollector", vec3(0, GameSceneSettings::PlaneHeight, 0));
+  droneObject.SetLayer(kLayerPlayer);
+  auto& droneBox = droneObject.AddComponent<platform::BoxCollider>();
+  droneBox.isTrigger = true;
+  droneBox.center = vec3(0, 0, -1);
+  droneBox.size = vec3(1.6f, 0.8f, 1.0f);
+  auto& drones = droneObject.AddComponent<DroneCollector>();
+  drag.droneCollector = &drones;
+
   auto& ctrl = player->AddComponent<PlayerCtrl>();
   ctrl.machineCollector = &group;
+  ctrl.droneCollector = &drones;
   return *player;
 }
 
@@ -105,12 +119,16 @@ void BuildLevel() {
   spawner.ground = ground;
   spawner.objectsContainer = platform::GameObject::Create("Level", &spawnerObject->transform());
   spawner.pillars = GameSceneSettings::PillarRowsData();
+  spawner.scoreBoardObj = platform::Templates::Load(kScoreBoardPath);  // the high-score marker
 }
 
 void BuildGameScene(const GameSceneOptions& options) {
   if (platform::PhysicsWorld* physics = platform::PhysicsWorld::Current()) {
     physics->IgnoreLayerCollision(kLayerPlayer, kLayerShot);
     physics->IgnoreLayerCollision(kLayerShot, kLayerShot);
+    // The guards' shots hit the plane and break on road objects, never on shots of either side.
+    physics->IgnoreLayerCollision(kLayerEnemyShot, kLayerEnemyShot);
+    physics->IgnoreLayerCollision(kLayerEnemyShot, kLayerShot);
   }
   platform::GameObject::Create("LevelStats")->AddComponent<LevelStats>();
   platform::GameObject::Create("RunStateTracker")->AddComponent<RunStateTracker>();
@@ -138,6 +156,7 @@ std::vector<PillarInfo> GameSceneSettings::PillarRowsData() {
 void RegisterGameScenes(platform::Engine& engine, const GameSceneOptions& options) {
   RegisterPlayerTemplates();
   RegisterRoadTemplates();
+  RegisterContentTemplates();
   // The game scene is loaded anew for every run.
   engine.RegisterScene(kGameScene, "Game", [options](platform::Scene&) { BuildGameScene(options); });
 }

@@ -3,7 +3,8 @@
 // The game scene (one load per run): the player root at the start of the road with its plane group
 // and camera rig, the level spawner with its ground and container (it builds the road, the goal
 // stage, the pillar rows and the end trigger when it first runs), the run's statistics, the run-state
-// tracker and the sound player. The physics layers keep the player and its shots apart.
+// tracker and the sound player. The physics layers keep the player and its shots apart, and the two
+// sides' shots from each other.
 #pragma once
 
 #include <vector>

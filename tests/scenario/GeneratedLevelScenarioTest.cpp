@@ -36,7 +36,7 @@ TEST_F(GeneratedLevelScenario, ARunWithoutSteeringEndsOnceAfterTheGoal) {
       << ::testing::PrintToString(lines);
   EXPECT_FALSE(cameras->camRunning->gameObject().activeSelf());
   EXPECT_TRUE(cameras->camGoal->gameObject().activeSelf());
-  EXPECT_GT(ShotsFired(), 10);
+  EXPECT_GT(ShotsFired(), 10) << ::testing::PrintToString(lines) << " at z " << PlayerAt().z;
   EXPECT_FALSE(Plane()->IsFiring());
 }
 

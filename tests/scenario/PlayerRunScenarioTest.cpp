@@ -9,6 +9,8 @@
 #include "gameplay/interactables/Pillar.h"
 #include "gameplay/interactables/YearTable.h"
 #include "persistence/UserData.h"
+#include "platform/resources/Templates.h"
+#include "scenes/templates/ContentTemplates.h"
 #include "tests/scenario/GameSceneWorld.h"
 
 namespace {
@@ -133,6 +135,36 @@ TEST_F(PlayerRunScenario, PassingEveryRowEndsAtTheEndTriggerWithTheRewardScreenF
   EXPECT_EQ(journal->lines, (std::vector<std::string>{"start", "reward screen", "end win"}));
   EXPECT_EQ(Zelk::UserData::PlaneDouble(), 0);
   EXPECT_EQ(Zelk::UserData::DroneOffer(), -1);
+}
+
+// Shots in flight, the drone's or all of them.
+int LiveShots(bool droneOnly) {
+  const platform::GameObject* droneShot = platform::Templates::Load(Brinehold::Skyvolt::kDroneShotPath);
+  int n = 0;
+  for (Projectile* shot : platform::Object::FindObjectsOfType<Projectile>())
+    if (!droneOnly || (droneShot && shot->gameObject().name() == droneShot->name())) ++n;
+  return n;
+}
+
+TEST_F(PlayerRunScenario, TheDroneFiresWithThePlanesStopsAtAPauseAndAtTheEnd) {
+  Begin();
+  Zelk::EventDispatcher::Instance()->Dispatch(Brinehold::Skyvolt::EventDefine::OnDroneCollected(0));
+  Seconds(0.5f);
+  EXPECT_EQ(LiveShots(false), 0);  // nothing fires at Home
+  StartRun();
+  Frames(1);
+  EXPECT_EQ(LiveShots(true), 1);  // the drone's first volley leaves with the plane's
+
+  Zelk::EventDispatcher::Instance()->Dispatch(Brinehold::Skyvolt::EventDefine::OnGamePause(true));
+  Seconds(4);  // longer than the drone's interval (10 / 3 s)
+  EXPECT_EQ(LiveShots(false), 0);
+  Zelk::EventDispatcher::Instance()->Dispatch(Brinehold::Skyvolt::EventDefine::OnGamePause(false));
+  Frames(1);
+  EXPECT_EQ(LiveShots(true), 1);
+
+  group->EndGame(true);
+  Seconds(4);
+  EXPECT_EQ(LiveShots(false), 0);
 }
 
 TEST_F(PlayerRunScenario, StartOnLoadPlaysARunWithoutTheHomeScreen) {
