@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/DumpLevel.h"
 #include "app/MainLoop.h"
@@ -18,10 +19,13 @@
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Resources.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
 
@@ -97,10 +101,15 @@ int RunApp(int argc, char** argv) {
   platform::Random::InitState(o.seed);
 
   // The save: never run on a throw-away store, or the player's progress would silently vanish.
-  std::string savePath = (std::filesystem::path(dataDir) / "save.db").string();
-  auto store = platform::SqliteStore::Open(savePath);
-  if (!store) return Fail(fmt::format("cannot open the save '{}' (see the error above)", savePath));
-  platform::Prefs::Install(std::move(store));
+  // Autoplay is the exception: it plays from a fresh save (repeatable lines) and leaves the player's alone.
+  if (o.autoplay) {
+    platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
+  } else {
+    std::string savePath = (std::filesystem::path(dataDir) / "save.db").string();
+    auto store = platform::SqliteStore::Open(savePath);
+    if (!store) return Fail(fmt::format("cannot open the save '{}' (see the error above)", savePath));
+    platform::Prefs::Install(std::move(store));
+  }
 
   // The window outlives the engine: the renderer releases its GL objects while the context exists.
   std::unique_ptr<platform::Window> window;
@@ -111,12 +120,27 @@ int RunApp(int argc, char** argv) {
   platform::Engine engine;
   platform::PresentationOptions presentation;
   presentation.presentEachFrame = false;  // the main loop shows each frame
-  platform::EngineServices services = platform::InstallEngineServices(engine, window.get(), presentation);
+  platform::EngineServices services;
+  if (o.autoplay && o.headless) {
+    // Headless autoplay plays the game's logic only (input, physics, tweens): nothing would be seen
+    // or heard, and drawing into the null renderer would take most of each frame.
+    services.input = &engine.AddSystem<platform::InputSystem>();
+    services.physics = &engine.AddSystem<platform::PhysicsWorld>();
+    services.tweens = &engine.AddSystem<platform::TweenSystem>();
+  } else {
+    services = platform::InstallEngineServices(engine, window.get(), presentation);
+  }
 
   Brinehold::Skyvolt::GameSceneOptions sceneOptions;
   sceneOptions.startOnLoad = o.start;
   Brinehold::Skyvolt::RegisterGameScenes(engine, sceneOptions);
   engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  if (o.autoplay) {
+    AutoplayOptions autoplay;
+    autoplay.runs = o.runs;
+    autoplay.seed = o.seed;
+    return RunAutoplay(engine, *services.input, window.get(), autoplay, std::cout);
+  }
 
   LoopOptions loop;
   loop.frames = o.frames;

@@ -31,6 +31,10 @@ std::string HelpText() {
          "  --dump-level N          print every object the road of level N holds, as JSON lines, and exit\n"
          "                          (with --seed S for the random parts)\n"
          "  --start                 start the run as soon as the game scene has loaded\n"
+         "  --autoplay              play runs with the autopilot (steering by simulated touches) and print\n"
+         "                          one JSON line per run; a fresh save each time, the player's is untouched;\n"
+         "                          the same --seed gives the same lines, except wallMs (real time taken)\n"
+         "  --runs N                runs to play with --autoplay (default 1); run i plays level i, seed S + i - 1\n"
          "  --cheats                turn on the development aids\n"
          "  --log                   print information lines and write them to skyvolt.log in the data folder\n"
          "  --help                  show this text\n";
@@ -70,6 +74,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.validateData = true;
     } else if (a == "--start") {
       o.start = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--runs") {
+      if (auto v = value(a)) {
+        if (!ParseNumber(*v, o.runs) || o.runs < 1) r.error = fmt::format("--runs: '{}' is not a run count (1 or more)", *v);
+        o.runsGiven = true;
+      }
     } else if (a == "--dump-level") {
       if (auto v = value(a)) {
         if (!ParseNumber(*v, o.dumpLevel) || o.dumpLevel < 1) r.error = fmt::format("--dump-level: '{}' is not a level number (1 or more)", *v);
@@ -100,6 +111,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!r.error && !o.screenshot.empty() && o.frames < 0) r.error = "--screenshot needs --frames N";
+  if (!r.error && o.runsGiven && !o.autoplay) r.error = "--runs needs --autoplay";
+  if (!r.error && o.autoplay && o.start) r.error = "--autoplay starts each run itself; leave out --start";
   if (!r.error && o.saveCommand && o.saveArgs.empty()) r.error = "save: say list, get KEY, set KEY TYPE VALUE or delete KEY";
   return r;
 }

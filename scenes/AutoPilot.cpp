@@ -1,0 +1,243 @@
+// How the autopilot judges a lane: every interactable ahead is seen through its trigger box (what
+// the plane would meet), given a worth (positive for what is good to take, strongly negative for
+// what hurts), and counted for a lane when the plane, steered towards that lane from where it is
+// now, would pass inside the object's box. The drag closes `1 - smooth` of the gap per frame
+// (DragMovementCtrl), so after t seconds the plane has covered 1 - 0.9^(60 t) of the way; the
+// lane's x at an object is the plane's x moved that share of the way. Nearer objects weigh more.
+// The choice is only ever a target x: the finger is then placed where the drag maps that x.
+#include "scenes/AutoPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventDispatcher.h"
+#include "core/EventDispatcherExtension.h"
+#include "gameplay/DragMovementCtrl.h"
+#include "gameplay/EventDefine.h"
+#include "gameplay/MachineCollector.h"
+#include "gameplay/PlaneCtrl.h"
+#include "gameplay/PlayerCtrl.h"
+#include "gameplay/RunStateTracker.h"
+#include "gameplay/interactables/ATableCollectable.h"
+#include "gameplay/interactables/Battery.h"
+#include "gameplay/interactables/BatteryBreak.h"
+#include "gameplay/interactables/BatteryTable.h"
+#include "gameplay/interactables/Cash.h"
+#include "gameplay/interactables/CoverObject.h"
+#include "gameplay/interactables/DamageTable.h"
+#include "gameplay/interactables/DoubleModelTable.h"
+#include "gameplay/interactables/DroneTable.h"
+#include "gameplay/interactables/FireRangeTable.h"
+#include "gameplay/interactables/FireRateTable.h"
+#include "gameplay/interactables/Guard.h"
+#include "gameplay/interactables/GuardGun.h"
+#include "gameplay/interactables/GuardGunMoveable.h"
+#include "gameplay/interactables/PunchingBag.h"
+#include "gameplay/interactables/Saw.h"
+#include "gameplay/interactables/Saw_Axix.h"
+#include "gameplay/interactables/Trap.h"
+#include "gameplay/interactables/WoodBroke.h"
+#include "gameplay/interactables/YearTable.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "scenes/GameScenes.h"
+
+namespace Brinehold::Skyvolt {
+
+namespace {
+
+constexpr float kHurt = -100;       // flying into a guard, saw, blade, bag, cover or barrier
+constexpr float kGunLane = -6;      // riding in a shooting guard's line of fire
+constexpr float kEaseKeep = 0.9f;   // share of the drag's gap left after one frame (1 - smooth)
+
+struct Seen {
+  float worth = 0;
+  float minX = 0, maxX = 0;  // world x extent of the box
+  float z = 0;               // world z of the box's near face
+  bool gunLane = false;      // also costs kGunLane anywhere in its x extent widened to a lane
+};
+
+bool Alive(ADefender& d) { return d.Health() > 0; }
+
+// The worth of taking `o`, or nothing when it does not matter to the plane.
+std::optional<Seen> Judge(AInteractable& o) {
+  Seen s;
+  if (auto* t = dynamic_cast<FireRateTable*>(&o)) s.worth = t->Health() * 4;
+  else if (auto* t = dynamic_cast<DamageTable*>(&o)) s.worth = t->Health() * 1.5f;
+  else if (auto* t = dynamic_cast<FireRangeTable*>(&o)) s.worth = t->Health() * 0.3f;
+  else if (auto* t = dynamic_cast<YearTable*>(&o)) s.worth = t->Health() * 2;
+  else if (auto* t = dynamic_cast<DayTable*>(&o)) s.worth = t->Health() / 365 * 2;
+  else if (auto* t = dynamic_cast<MonthTable*>(&o)) s.worth = t->Health() / 12 * 2;
+  else if (auto* t = dynamic_cast<MoneyTable*>(&o)) s.worth = t->Health() * 0.05f;
+  else if (dynamic_cast<DoubleModelTable*>(&o)) s.worth = 15;
+  else if (dynamic_cast<DroneTable*>(&o)) s.worth = 12;
+  else if (auto* t = dynamic_cast<BatteryTable*>(&o)) s.worth = t->MaskValue() <= 0 ? 10 : 0;
+  else if (dynamic_cast<Battery*>(&o)) s.worth = 1;
+  else if (dynamic_cast<BatteryBreak*>(&o)) s.worth = 1;
+  else if (dynamic_cast<Cash*>(&o)) s.worth = 0.5f;
+  else if (auto* g = dynamic_cast<GuardGun*>(&o)) {
+    if (!Alive(*g)) return std::nullopt;
+    s.worth = kHurt;
+    s.gunLane = true;
+  } else if (auto* g = dynamic_cast<GuardGunMoveable*>(&o)) {
+    if (!Alive(*g)) return std::nullopt;
+    s.worth = kHurt;
+    s.gunLane = true;
+  } else if (auto* g = dynamic_cast<Guard*>(&o)) {
+    if (!Alive(*g)) return std::nullopt;
+    s.worth = kHurt;
+  } else if (auto* d = dynamic_cast<CoverObject*>(&o)) {
+    if (!Alive(*d)) return std::nullopt;
+    s.worth = kHurt;
+  } else if (auto* d = dynamic_cast<PunchingBag*>(&o)) {
+    if (!Alive(*d)) return std::nullopt;
+    s.worth = kHurt;
+  } else if (auto* d = dynamic_cast<WoodBroke*>(&o)) {
+    if (!Alive(*d)) return std::nullopt;
+    s.worth = kHurt;
+  } else if (dynamic_cast<Trap*>(&o) || dynamic_cast<Saw*>(&o) || dynamic_cast<Saw_Axix*>(&o)) {
+    s.worth = kHurt;
+  } else {
+    return std::nullopt;  // shots, groups' markers, the goal, pillars, the end trigger
+  }
+  return s;
+}
+
+}  // namespace
+
+void AutoPilot::Awake() {
+  using Zelk::EventDispatcherExtension;
+  EventDispatcherExtension::AddListener<EventDefine::OnEndGame>(
+      this,
+      [this](EventDefine::OnEndGame e) {
+        if (record_.ended) return;
+        record_.ended = true;
+        record_.win = e.isWin;
+        record_.endTime = platform::Time::timeAsDouble();
+        if (auto* group = platform::Engine::Current().FindObjectOfType<MachineCollector>()) {
+          record_.yearEnd = group->TotalYear();
+          if (PlaneCtrl* plane = group->planes[0].get()) record_.modelEnd = plane->data.level;
+        }
+      },
+      false);
+  EventDispatcherExtension::AddListener<EventDefine::OnGetHighScore>(
+      this, [this](EventDefine::OnGetHighScore e) {
+        if (!record_.pillarRow) record_.pillarRow = e.highScore;
+      }, false);
+  EventDispatcherExtension::AddListener<EventDefine::OnInitRewardModelUI>(
+      this, [this] { record_.endTrigger = true; }, false);
+}
+
+void AutoPilot::Update() {
+  ++frames_;
+  auto* tracker = RunStateTracker::Instance();
+  if (!tracker) return;
+  const eRunState state = tracker->runState();
+  if (!record_.started && state == eRunState::Home && frames_ > startDelayFrames) {
+    // The play button: the run starts from Home with whatever the plane group was built with.
+    record_.started = true;
+    if (auto* group = platform::Engine::Current().FindObjectOfType<MachineCollector>()) {
+      record_.yearStart = group->TotalYear();
+      if (PlaneCtrl* plane = group->planes[0].get()) record_.modelStart = plane->data.level;
+    }
+    record_.startTime = platform::Time::timeAsDouble();
+    Zelk::EventDispatcher::Instance()->Dispatch(EventDefine::OnStartGame{});
+    return;
+  }
+  if (state == eRunState::Running) {
+    if (platform::Time::timeAsDouble() >= nextDecision_) {
+      nextDecision_ = platform::Time::timeAsDouble() + decisionInterval;
+      ChooseLane();
+    }
+  } else if (state == eRunState::GoalStretch) {
+    targetX_ = 0;
+  }
+  if (state == eRunState::Running || state == eRunState::GoalStretch) {
+    Steer();
+  } else if (state == eRunState::Ended && fingerDown_) {
+    if (auto* input = platform::Engine::Current().GetSystem<platform::InputSystem>()) input->PointerUp(0, finger_);
+    fingerDown_ = false;
+  }
+}
+
+void AutoPilot::ChooseLane() {
+  platform::Engine& engine = platform::Engine::Current();
+  auto* player = engine.FindObjectOfType<PlayerCtrl>();
+  auto* group = engine.FindObjectOfType<MachineCollector>();
+  if (!player || !group) return;
+  const glm::vec3 at = player->transform().position();
+  float halfWidth = 0.5f;
+  if (PlaneCtrl* plane = group->planes[0].get())
+    if (platform::BoxCollider* box = plane->boxCollider.get()) {
+      const platform::Bounds b = box->WorldBounds();
+      halfWidth = std::max(0.1f, (b.max.x - b.min.x) * 0.5f);
+    }
+  const float speed = std::max(1.0f, GameSceneSettings::PlayerSpeed);
+
+  std::vector<Seen> ahead;
+  for (AInteractable* o : engine.FindObjectsOfType<AInteractable>()) {
+    if (!o->IsInteractEnable()) continue;
+    platform::BoxCollider* box = o->BoxCollider();
+    if (!box || !box->enabled()) continue;
+    std::optional<Seen> s = Judge(*o);
+    if (!s) continue;
+    const platform::Bounds b = box->WorldBounds();
+    if (b.max.z < at.z || b.min.z > at.z + lookAhead) continue;
+    s->minX = b.min.x;
+    s->maxX = b.max.x;
+    s->z = b.min.z;
+    ahead.push_back(*s);
+  }
+
+  float bestX = targetX_, bestScore = -1e30f;
+  for (float lane = -laneLimit; lane <= laneLimit + 1e-3f; lane += laneStep) {
+    float score = 0;
+    for (const Seen& s : ahead) {
+      const float dz = std::max(0.0f, s.z - at.z);
+      const float share = 1 - std::pow(kEaseKeep, 60 * dz / speed);
+      const float x = at.x + (lane - at.x) * share;
+      const float weight = 1 / (1 + dz / 10);
+      if (x + halfWidth > s.minX && x - halfWidth < s.maxX) score += s.worth * weight;
+      if (s.gunLane && std::abs(x - 0.5f * (s.minX + s.maxX)) < 1.5f) score += kGunLane * weight;
+    }
+    score -= 0.05f * std::abs(lane - targetX_);  // keep the lane when nothing better shows
+    score -= 0.01f * std::abs(lane);             // and the middle of the road on a tie
+    if (score > bestScore) {
+      bestScore = score;
+      bestX = lane;
+    }
+  }
+  targetX_ = bestX;
+}
+
+void AutoPilot::Steer() {
+  platform::Engine& engine = platform::Engine::Current();
+  auto* input = engine.GetSystem<platform::InputSystem>();
+  auto* player = engine.FindObjectOfType<PlayerCtrl>();
+  DragMovementCtrl* drag = player ? player->dragCtrl.get() : nullptr;
+  if (!input || !drag) return;
+  const float width = static_cast<float>(input->width());
+  const float height = static_cast<float>(input->height());
+  if (!fingerDown_) {
+    finger_ = glm::vec2(width * 0.5f, height * 0.3f);
+    input->PointerDown(0, finger_);
+    fingerDown_ = true;
+    return;
+  }
+  if (!drag->IsDragging()) return;  // the new drag begins with the next frame's touches
+  const float x = drag->startTouch.x + (targetX_ - drag->startPos.x) * DragMovementCtrl::PixelsPerUnit * drag->scaleWidth;
+  if (x < 0 || x > width) {
+    // Off the screen's edge: lift the finger and put it down again in the middle, as a player would.
+    input->PointerUp(0, finger_);
+    fingerDown_ = false;
+    return;
+  }
+  if (x != finger_.x) {
+    finger_.x = x;
+    input->PointerMove(0, finger_);
+  }
+}
+
+}  // namespace Brinehold::Skyvolt

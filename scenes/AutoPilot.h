@@ -1,0 +1,70 @@
+// AutoPilot: a simple player for the autoplay driver. It starts the run the way the home screen's
+// play button does (raises OnStartGame once the scene has shown its first frame) and then steers
+// with one simulated finger on the engine's InputSystem, held down for the whole run, exactly as a
+// player's drag would: it never moves the plane itself.
+//
+// Steering: a few times a second it looks at the road ahead of the plane and picks, among lanes
+// across the road, the one whose upcoming objects are worth most: upgrade tables by the value they
+// show (fire rate counts most), drone and double tables, cash; guards, saws, blades, bags, covers
+// and barriers cost much more than any board is worth, and a shooting guard's lane costs a little
+// even where its body is not. A lane's worth is judged where the plane would really pass each object
+// (the drag eases towards the finger), so an object too close to reach in time does not pull.
+// In the goal stretch it holds the middle of the road.
+//
+// It also records what the driver reports of the run: how it ended, the pillar row, and the year and
+// plane model at the start and the end. Depends on the game scene's PlayerCtrl, DragMovementCtrl,
+// MachineCollector and RunStateTracker; without them it does nothing.
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+
+namespace platform {
+class InputSystem;
+}
+
+namespace Brinehold::Skyvolt {
+
+class AutoPilot : public platform::Component {
+ public:
+  // What one run came to, read by the driver once the run has ended.
+  struct RunRecord {
+    bool started = false;
+    bool ended = false;
+    bool win = false;
+    bool endTrigger = false;        // the run reached the end trigger (reward screen)
+    std::optional<int> pillarRow;   // the row of the pillar that stopped the plane
+    float yearStart = 0, yearEnd = 0;
+    int modelStart = 0, modelEnd = 0;
+    double startTime = 0;           // game seconds at OnStartGame
+    double endTime = 0;             // game seconds at OnEndGame
+  };
+
+  int startDelayFrames = 2;     // frames of Home before the run is started
+  float decisionInterval = 0.1f;  // game seconds between two choices of lane
+  float lookAhead = 40;         // metres of road ahead that count
+  float laneLimit = 2.5f;       // the lanes considered lie in -laneLimit..+laneLimit
+  float laneStep = 0.5f;        // metres between two lanes considered
+
+  void Awake() override;
+  void Update() override;
+
+  const RunRecord& record() const { return record_; }
+  float targetX() const { return targetX_; }
+
+ private:
+  void ChooseLane();
+  void Steer();
+
+  RunRecord record_;
+  int frames_ = 0;
+  float targetX_ = 0;
+  double nextDecision_ = 0;
+  bool fingerDown_ = false;
+  glm::vec2 finger_{0};
+};
+
+}  // namespace Brinehold::Skyvolt
