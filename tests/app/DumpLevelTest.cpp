@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,8 +13,26 @@
 
 namespace {
 
-std::vector<std::string> Dump(int level, uint64_t seed) {
-  platform::Resources::SetRoot(SKYVOLT_SOURCE_DIR "/resources");
+// The shipped catalogue without the hand-made levels, so that every level is generated.
+std::string CatalogueOnly() {
+  namespace fs = std::filesystem;
+  static const struct Folder {
+    fs::path path = fs::temp_directory_path() / ("skyvolt_dump_" + std::to_string(::getpid()));
+    ~Folder() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } folder;
+  const fs::path& root = folder.path;
+  if (!fs::exists(root / "GameData")) {
+    fs::create_directories(root);
+    fs::copy(fs::path(SKYVOLT_SOURCE_DIR) / "resources" / "GameData", root / "GameData", fs::copy_options::recursive);
+  }
+  return root.string();
+}
+
+std::vector<std::string> Dump(int level, uint64_t seed, const std::string& root = SKYVOLT_SOURCE_DIR "/resources") {
+  platform::Resources::SetRoot(root);
   Brinehold::Skyvolt::GameData::SetInstance(nullptr);
   std::ostringstream out, err;
   EXPECT_EQ(skyvolt_app::RunDumpLevel(level, seed, out, err), 0) << err.str();
@@ -34,7 +53,7 @@ TEST(DumpLevel, TheSameSeedPrintsTheSameLines) {
 
 TEST(DumpLevel, EachLineIsAPlacedObjectWithItsNumbers) {
   int tables = 0, goals = 0, ends = 0;
-  for (const auto& line : Dump(1, 3)) {  // no layout ships yet: level 1 is generated
+  for (const auto& line : Dump(1, 3, CatalogueOnly())) {
     const auto j = nlohmann::json::parse(line);
     ASSERT_TRUE(j.contains("kind") && j["position"].is_array() && j["position"].size() == 3) << line;
     const std::string kind = j["kind"];
@@ -49,6 +68,15 @@ TEST(DumpLevel, EachLineIsAPlacedObjectWithItsNumbers) {
   EXPECT_GE(tables, 4);
   EXPECT_EQ(goals, 1);
   EXPECT_EQ(ends, 1);
+}
+
+TEST(DumpLevel, AHandMadeLevelListsWhatItsFilePlaced) {
+  const auto lines = Dump(3, 1);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(nlohmann::json::parse(lines.front())["kind"], "Level_3");
+  int goals = 0;
+  for (const auto& line : lines) goals += nlohmann::json::parse(line)["kind"] == "GoalStage";
+  EXPECT_EQ(goals, 1) << "a shipped level holds its goal stage";
 }
 
 TEST(DumpLevel, ALevelBelowOneIsAClearError) {
