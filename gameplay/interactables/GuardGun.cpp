@@ -1,6 +1,7 @@
 #include "gameplay/interactables/GuardGun.h"
 
 #include "core/EventDispatcherExtension.h"
+#include "core/Logs.h"
 #include "core/PoolManager.h"
 #include "data/GameData.h"
 #include "gameplay/interactables/Guard.h"
@@ -21,7 +22,12 @@ float GuardGun::FireInterval(int rate) {
 
 ProjectileEnemy* GuardGun::PrepareShots(platform::GameObject* projectile, int range) {
   ProjectileEnemy* shot = projectile ? projectile->GetComponent<ProjectileEnemy>() : nullptr;
-  if (!shot) return nullptr;
+  if (!shot) {
+    // The guard still blocks and takes hits; it just never fires.
+    Zelk::Logs::LogError(projectile ? "[GuardGun] Shot template " + projectile->name() + " has no ProjectileEnemy"
+                                    : std::string("[GuardGun] No shot template: the guard cannot fire"));
+    return nullptr;
+  }
   shot->SetFireRange(static_cast<float>(range));
   Zelk::PoolManager::Instance()->RegisterPool(&shot->gameObject(), ShotPoolSize);
   return shot;
