@@ -121,6 +121,20 @@ TEST_F(LevelSpawnerTest, GuardsGetTheirCashStepsAndOneOfTwoHealths) {
   EXPECT_EQ(cash, (std::vector<uint64_t>{36, 36, 72, 108, 108}));
 }
 
+TEST_F(LevelSpawnerTest, TheRoadsideAdBoardStandsOffTheLeftEdgeAtItsOwnHeight) {
+  platform::Templates::Register("RoadTest/AdNative", [](platform::GameObject& root) {
+    root.transform().SetPosition(glm::vec3(0, 3, 0));
+  });
+  Zelk::UserData::SetLevel(1);
+  LevelSpawner& s = MakeSpawner();
+  s.adNativeObj = platform::Templates::Load("RoadTest/AdNative");
+  s.SpawnNewLevel();
+  const auto boards = Placed("AdNative");
+  ASSERT_EQ(boards.size(), 1u);
+  EXPECT_EQ(boards[0]->transform().position(), glm::vec3(-4.5f, 3, 78));
+  EXPECT_EQ(boards[0]->transform().parent(), &s.transform());
+}
+
 TEST_F(LevelSpawnerTest, PillarRowsMarkerAndEndTriggerFollowTheGoal) {
   const struct {
     int highScore;
