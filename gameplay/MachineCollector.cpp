@@ -254,7 +254,9 @@ void MachineCollector::CheckInitPlane() {
 
 void MachineCollector::CollectDouble() {
   if (planes[1]) return;
-  if (_isPlaying) StopFireAll();
+  if (_isPlaying)
+    for (auto& handle : planes)
+      if (PlaneCtrl* plane = handle.get()) plane->StopFire();
   _isDouble = true;
   yearAdded = static_cast<float>(UserData::YearAdded());
   const PlaneInfo info = ModelOfYear(TotalYear());
