@@ -67,7 +67,12 @@ struct Reader {
       } else if (it.key() == "cash") {
         if (WholeAtLeastZero(v, at)) p.cash = v.get<uint64_t>();
       } else if (it.key() == "rowIndex") {
-        if (WholeAtLeastZero(v, at) && v.get<uint64_t>() <= 1000000) p.rowIndex = v.get<int>();
+        if (WholeAtLeastZero(v, at)) {
+          if (v.get<uint64_t>() <= 1000000)
+            p.rowIndex = v.get<int>();
+          else
+            Problem(at, "too large for a row (at most 1000000)");
+        }
       } else if (it.key() == "showPercent") {
         if (v.is_boolean())
           p.showPercent = v.get<bool>();

@@ -118,6 +118,10 @@ TEST_F(LevelLayoutTest, ARefusedFileNamesItsProblemsPlacesNothingAndTheLevelIsGe
       {R"({"objects": [{"template": "RoadTest/Cash", "fields": {"cash": -5}}]})",
        "objects[0].fields.cash: expected a whole number of 0 or more"},
       {R"({"objects": [{"position": [0, 0, 1]}]})", "objects[0].template: missing"},
+      {R"({"objects": [{"template": "RoadTest/Pillar", "fields": {"rowIndex": 99999999999}}]})",
+       "objects[0].fields.rowIndex: too large"},
+      {R"({"objects": [{"template": "RoadTest/Pillar", "fields": {"showPercent": 1}}]})",
+       "objects[0].fields.showPercent: expected true or false"},
       {R"({"objects": [{"template": "RoadTest/Guard", "colour": "red"}]})", "objects[0].colour: unknown key"},
       {R"({"objets": []})", "Levels/Level_6.json: objects: missing"},
       {R"({"objects": [ {"template": )", "Level_6.json"},  // malformed: the loader names file, line and column
