@@ -154,4 +154,24 @@ TEST_F(DroneTest, DroneGrowsIntoViewWithItsEffect) {
   EXPECT_FALSE(d->appearVfx->gameObject().activeSelf());
 }
 
+// Steering tilts the group 15 degrees towards the turn in 0.3 s, then it levels out in 0.1 s.
+TEST_F(DroneTest, GroupTiltsWhileSteeringThenLevelsOut) {
+  struct Case {
+    bool left;
+    float roll;  // degrees about the road's axis at the end of the tilt
+  };
+  for (Case c : {Case{true, 15}, Case{false, -15}}) {
+    SCOPED_TRACE(c.left);
+    if (c.left)
+      group->AnimRotateLeft();
+    else
+      group->AnimRotateRight();
+    Seconds(0.29f);
+    const glm::quat tilted = group->transform().localRotation();
+    EXPECT_NEAR(std::abs(glm::dot(tilted, platform::QuatFromEuler({0, 0, c.roll}))), 1, 1e-3f);
+    Seconds(0.2f);
+    EXPECT_NEAR(std::abs(group->transform().localRotation().w), 1, 1e-4f) << "level again";
+  }
+}
+
 }  // namespace
