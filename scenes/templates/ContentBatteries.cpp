@@ -222,7 +222,9 @@ GameObject& Part(GameObject& root, const char* name, vec3 at) {
 std::vector<platform::Handle<BatteryTable>> BuildTablePair(GameObject& root, vec3 at) {
   GameObject& groupObj = Part(root, "BatteryTableGroup", at);
   groupObj.SetLayer(kLayerRoad);
-  Box(groupObj, vec3(0, 1.3f, -0.4f), vec3(5.2f, 2.6f, 0.2f));
+  // A marker only, behind the boards: the plane must reach a table before the group's own box, or
+  // the spent group would refuse the table.
+  Box(groupObj, vec3(0, 0.1f, 0.6f), vec3(0.2f, 0.2f, 0.2f));
   groupObj.AddComponent<BatteryTableGroup>();
   std::vector<platform::Handle<BatteryTable>> tables;
   for (float x : {-1.3f, 1.3f}) {

@@ -11,6 +11,7 @@
 #include "gameplay/DroneCollector.h"
 #include "gameplay/DroneCtrl.h"
 #include "gameplay/EventDefine.h"
+#include "gameplay/MachineCollector.h"
 #include "gameplay/Projectile.h"
 #include "gameplay/ScoreBoard.h"
 #include "gameplay/interactables/ACollector.h"
@@ -44,6 +45,14 @@ namespace {
 
 using namespace Brinehold::Skyvolt;
 using platform::GameObject;
+
+// The plane group with its model building left out: it only counts the years it is given.
+class YearsOnlyGroup : public MachineCollector {
+ public:
+  float years = 0;
+  void Start() override {}
+  void CollectYear(float value) override { years += value; }
+};
 
 // Touches nothing but counts what the road does to it.
 class CountingCollector : public ACollector {
@@ -202,6 +211,21 @@ TEST_F(ContentTemplatesTest, BatteryStretchesDeliverIntoTheirTables) {
     EXPECT_TRUE(tables[1]->enableMask->activeSelf());
     EXPECT_EQ(tables[0]->maskValue, -2) << "the first table took the first 8 cells";
     EXPECT_EQ(tables[1]->maskValue, 0) << "the second the last 4";
+
+    // The plane flies through the right-hand table: its years, once, and the other table is spent.
+    GameObject* planeObj = GameObject::Create("Plane");
+    planeObj->transform().SetPosition({1.3f, 1, 50});
+    auto& box = planeObj->AddComponent<platform::BoxCollider>();
+    box.isTrigger = true;
+    auto& plane = planeObj->AddComponent<YearsOnlyGroup>();
+    for (int i = 0; i < 60; ++i) {
+      planeObj->transform().SetPosition(planeObj->transform().position() + glm::vec3(0, 0, 0.25f));
+      engine.StepFrames(1);
+    }
+    EXPECT_EQ(plane.years, tables[1]->yearReward);
+    tables[0]->OnCollected(&plane);
+    EXPECT_EQ(plane.years, tables[1]->yearReward) << "only the first table of the pair counts";
+    platform::Object::Destroy(planeObj);
     platform::Object::Destroy(stretch);
     engine.StepFrames(1);
   }
