@@ -144,6 +144,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!self) return;  // not owned anywhere we know (should not happen)
 
   parent_ = newParent;
+  Changed();
   Scene* targetScene = nullptr;
   if (newParent) {
     newParent->children_.push_back(std::move(self));
@@ -159,48 +160,77 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
-    localScale_ = glm::vec3(parentScale.x != 0 ? ws.x / parentScale.x : ws.x,
+    SetLocalScale(glm::vec3(parentScale.x != 0 ? ws.x / parentScale.x : ws.x,
                             parentScale.y != 0 ? ws.y / parentScale.y : ws.y,
-                            parentScale.z != 0 ? ws.z / parentScale.z : ws.z);
+                            parentScale.z != 0 ? ws.z / parentScale.z : ws.z));
   }
   gameObject_->RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy()
                                      : !gameObject_->isTemplate_);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::Changed() {
+  if (dirty_) return;  // its children are dirty already
+  dirty_ = true;
+  for (auto& child : children_) child->transform().Changed();
+}
+
+void Transform::Refresh() const {
+  if (!dirty_) return;
   glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                 glm::scale(glm::mat4(1), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * m;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    world_ = m;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+  dirty_ = false;
+}
+
+const glm::mat4& Transform::localToWorldMatrix() const {
+  Refresh();
+  return world_;
 }
 
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;
-  return parent_->TransformPoint(localPosition_);
+  Refresh();
+  return glm::vec3(world_[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  Refresh();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  Refresh();
+  return worldScale_;
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  glm::vec3 local = localPosition_ + localRotation_ * (localScale_ * p);
-  return parent_ ? parent_->TransformPoint(local) : local;
+  Refresh();
+  return glm::vec3(world_ * glm::vec4(p, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
@@ -217,7 +247,7 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   glm::quat r = QuatFromEuler(eulerDegrees);
-  if (space == Space::Self) localRotation_ = glm::normalize(localRotation_ * r);
+  if (space == Space::Self) SetLocalRotation(localRotation_ * r);
   else SetRotation(r * rotation());
 }
 

@@ -42,11 +42,20 @@ class Transform {
 
   // Local values (relative to the parent).
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Changed();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Changed();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -63,7 +72,8 @@ class Transform {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  glm::mat4 localToWorldMatrix() const;
+  // Cached: recomputed only after this transform or a parent changed.
+  const glm::mat4& localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -86,6 +96,15 @@ class Transform {
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1.0f};
+
+  // World values, kept until this transform or a parent changes. Invariant: a dirty transform's
+  // children are dirty too, so marking stops at the first child that already is.
+  void Changed();
+  void Refresh() const;
+  mutable bool dirty_ = true;
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldScale_{1.0f};
 };
 
 // Degrees, z then x then y, as the Transform uses them.

@@ -149,3 +149,27 @@ TEST(Transforms, FindByNameAndPath) {
   EXPECT_EQ(root->transform().Find("Gun"), &gun->transform());
   EXPECT_EQ(root->transform().Find("Body/Wing"), nullptr);
 }
+
+TEST(Transforms, CachedWorldValuesFollowEveryChange) {
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid", &root->transform());
+  GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+  mid->transform().SetLocalPosition({0, 0, 1});
+  leaf->transform().SetLocalPosition({0, 1, 0});
+  EXPECT_NEAR(leaf->transform().position().y, 1, 1e-5);  // caches everything once
+
+  root->transform().SetPosition({5, 0, 0});  // a grandparent moves
+  EXPECT_NEAR(leaf->transform().position().x, 5, 1e-5);
+  root->transform().SetLocalScale({1, 3, 1});
+  EXPECT_NEAR(leaf->transform().position().y, 3, 1e-5);
+  EXPECT_NEAR(leaf->transform().lossyScale().y, 3, 1e-5);
+  mid->transform().Rotate({0, 0, 90});  // turns the leaf's up into -x
+  EXPECT_NEAR(leaf->transform().position().x, 5 - 1, 1e-4);
+
+  GameObject* other = GameObject::Create("other");
+  other->transform().SetPosition({0, 0, 100});
+  leaf->transform().SetParent(&other->transform(), /*worldPositionStays=*/false);
+  EXPECT_NEAR(leaf->transform().position().z, 100, 1e-5) << "a new parent moves the cached child";
+  EXPECT_NEAR(leaf->transform().position().y, 1, 1e-5);
+}
