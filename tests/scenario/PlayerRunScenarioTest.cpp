@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "gameplay/ChangeMoveSpeed.h"
 #include "gameplay/EndTrigger.h"
+#include "gameplay/RunFowardCtrl.h"
 #include "gameplay/Projectile.h"
 #include "gameplay/interactables/Pillar.h"
 #include "gameplay/interactables/YearTable.h"
@@ -15,6 +17,7 @@
 
 namespace {
 
+using Brinehold::Skyvolt::ChangeMoveSpeed;
 using Brinehold::Skyvolt::EndTrigger;
 using Brinehold::Skyvolt::eRunState;
 using Brinehold::Skyvolt::Pillar;
@@ -165,6 +168,30 @@ TEST_F(PlayerRunScenario, TheDroneFiresWithThePlanesStopsAtAPauseAndAtTheEnd) {
   group->EndGame(true);
   Seconds(4);
   EXPECT_EQ(LiveShots(false), 0);
+}
+
+TEST_F(PlayerRunScenario, SpeedZonesOnTheRoadSpeedUpForTheirTimeAndSlowDownUntilLeft) {
+  Begin();
+  ChangeMoveSpeed& fast = Place<ChangeMoveSpeed>("SpeedUp", {0, 0, 10}, {8, 2, 2});
+  fast.Speed = 2;
+  fast.affectTime = 1;
+  ChangeMoveSpeed& slow = Place<ChangeMoveSpeed>("SlowDown", {0, 0, 50}, {8, 2, 10});
+  slow.Speed = -2;
+  const float base = player->runForwardCtrl->speed;
+  StartRun();
+  ASSERT_TRUE(RunUntil([&] { return fast.isTriggered; }, 3));
+  EXPECT_FLOAT_EQ(player->runForwardCtrl->speed, 2 * base);
+  Seconds(0.9f);
+  EXPECT_FLOAT_EQ(player->runForwardCtrl->speed, 2 * base);
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(player->runForwardCtrl->speed, base);
+
+  ASSERT_TRUE(RunUntil([&] { return slow.isTriggered; }, 5));
+  EXPECT_FLOAT_EQ(player->runForwardCtrl->speed, base / 2);
+  EXPECT_TRUE(group->IsInteractEnable());  // the group's own box watches for the way out
+  ASSERT_TRUE(RunUntil([&] { return player->runForwardCtrl->speed == base; }, 5));
+  EXPECT_GT(PlayerAt().z, 55);  // back to speed only once out of the zone
+  EXPECT_FALSE(group->IsInteractEnable());
 }
 
 TEST_F(PlayerRunScenario, StartOnLoadPlaysARunWithoutTheHomeScreen) {
