@@ -163,13 +163,15 @@ void BuildCover(GameObject& root, bool chained) {
 // switched off until the planks are gone.
 void BuildWoodbox(GameObject& root) {
   root.SetLayer(kLayerRoad);
+  // The group's own box is the "tables box": off until the planks are gone, and a table whose group
+  // is off cannot be taken. A marker behind the table, so the plane reaches the table first.
   auto& group = root.AddComponent<TableGroupWood>();
+  group.tableBox = &Box(root, vec3(0, 0.1f, 1.9f), vec3(0.2f));
   if (GameObject* table = platform::Templates::Load(kFireRateTablePath)) {
     GameObject* copy = platform::Object::Instantiate(*table, &root.transform());
     if (copy) {
       copy->SetName("Table");
       copy->transform().SetLocalPosition(vec3(0, 0, 1.2f));
-      group.tableBox = copy->GetComponent<platform::BoxCollider>();
       if (auto* t = copy->GetComponent<FireRateTable>()) t->SetHealth(2);
     }
   }

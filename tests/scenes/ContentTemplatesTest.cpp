@@ -58,7 +58,8 @@ class YearsOnlyGroup : public MachineCollector {
 class CountingCollector : public ACollector {
  public:
   int endGames = 0, knockBacks = 0;
-  float years = 0;
+  float years = 0, fireRate = 0;
+  void CollectFireRate(float v) override { fireRate += v; }
   void EndGame(bool) override { ++endGames; }
   void BeDefense() override { ++knockBacks; }
   void CollectYear(float v) override { years += v; }
@@ -143,11 +144,33 @@ TEST_F(ContentTemplatesTest, CopiesReferToTheirOwnParts) {
   EXPECT_TRUE(Inside(wood->childWoodsTop[0].get(), *w));
   auto* group = w->GetComponent<TableGroupWood>();
   ASSERT_TRUE(group->tableBox);
-  EXPECT_TRUE(Inside(&group->tableBox->gameObject(), *w)) << "the table behind the planks is part of the copy";
-  engine.StepFrames(1);
-  EXPECT_FALSE(group->tableBox->enabled());
-  for (int i = 0; i < 9; ++i) wood->TakeHit(1);
-  EXPECT_TRUE(group->tableBox->enabled());
+  EXPECT_EQ(&group->tableBox->gameObject(), w);
+  EXPECT_TRUE(Inside(w->transform().Find("Table") ? &w->transform().Find("Table")->gameObject() : nullptr, *w))
+      << "the table behind the planks is part of the copy";
+}
+
+// Behind the planks the table cannot be taken; once they are shot away the plane takes it.
+TEST_F(ContentTemplatesTest, WoodboxFreesItsTableWhenThePlanksAreGone) {
+  for (bool broken : {false, true}) {
+    SCOPED_TRACE(broken);
+    GameObject* w = Place(kWoodboxPath, {0, 0, 30});
+    auto* wood = w->GetComponentInChildren<WoodBroke>();
+    GameObject* planeObj = GameObject::Create("Plane");
+    planeObj->transform().SetPosition({0, 1, 20});
+    planeObj->AddComponent<platform::BoxCollider>().isTrigger = true;
+    auto& plane = planeObj->AddComponent<CountingCollector>();
+    engine.StepFrames(1);
+    if (broken)
+      for (int i = 0; i < 9; ++i) wood->TakeHit(1);
+    for (int i = 0; i < 60; ++i) {
+      planeObj->transform().SetPosition(planeObj->transform().position() + glm::vec3(0, 0, 0.25f));
+      engine.StepFrames(1);
+    }
+    EXPECT_EQ(plane.fireRate, broken ? 2 : 0);
+    platform::Object::Destroy(w);
+    platform::Object::Destroy(planeObj);
+    engine.StepFrames(1);
+  }
 }
 
 // A shooting guard fires back along the road once the run starts; its shot reaches a collector box
