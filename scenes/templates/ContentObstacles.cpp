@@ -69,11 +69,14 @@ void BuildSaw(GameObject& root, bool moving) {
   wheel->SetLayer(kLayerRoad);
   wheel->transform().SetLocalPosition(vec3(0, 1.3f, 0));
   Box(*wheel, vec3(0), vec3(1.6f, 1.6f, 0.4f));
-  auto& trap = wheel->AddComponent<Trap>();
+  // The Saw is the wheel's only interactable: a contact finds it, and it hands the collector on to
+  // the cog wheel's Trap, which sits on an object of its own.
+  auto& saw = wheel->AddComponent<Saw>();
+  GameObject* cog = GameObject::Create("CogWheelTrap", &wheel->transform());
+  auto& trap = cog->AddComponent<Trap>();
   trap.Part = eSawPart::CogWheel;
   trap.impactType = eImpactType::FireRate;
   trap.impactEffect = 2;
-  auto& saw = wheel->AddComponent<Saw>();
   saw.trap = &trap;
   GameObject* blade = GameObject::Create("Blade", &wheel->transform());
   ModelBuilder b(blade->transform());

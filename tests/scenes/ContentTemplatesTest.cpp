@@ -254,6 +254,29 @@ TEST_F(ContentTemplatesTest, BatteryStretchesDeliverIntoTheirTables) {
   }
 }
 
+// Flying into a saw's wheel costs fire rate once; the moving saw does the same wherever it is.
+TEST_F(ContentTemplatesTest, SawsTakeFireRateOnce) {
+  for (const char* path : {kTrapPath, kTrapMoveablePath}) {
+    SCOPED_TRACE(path);
+    GameObject* saw = Place(path, {0, 0, 10});
+    GameObject* planeObj = GameObject::Create("Plane");
+    planeObj->transform().SetPosition({0, 1, 0});
+    auto& box = planeObj->AddComponent<platform::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {6, 2, 1};  // the width of the road: it meets the wheel wherever the saw has moved
+    auto& plane = planeObj->AddComponent<CountingCollector>();
+    for (int i = 0; i < 80; ++i) {
+      planeObj->transform().SetPosition(planeObj->transform().position() + glm::vec3(0, 0, 0.25f));
+      engine.StepFrames(1);
+    }
+    EXPECT_EQ(plane.fireRate, -2);
+    EXPECT_EQ(plane.knockBacks, 0);
+    platform::Object::Destroy(saw);
+    platform::Object::Destroy(planeObj);
+    engine.StepFrames(1);
+  }
+}
+
 TEST_F(ContentTemplatesTest, DroneTemplateFiresItsShots) {
   GameData data;
   for (int level = 0; level < kDroneModelCount; ++level) {
