@@ -27,7 +27,9 @@ EXE="$BUILD_DIR/skyvolt"
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# A small quarantine: with ASan's default (256 MB of freed blocks held back) the resident memory
+# climbs for the first ~150 runs until the quarantine is full, which hides any real growth.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=16}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 
 fail() { echo "soak: $*" >&2; exit 1; }
