@@ -4,8 +4,8 @@
 //   {"run":1,"level":1,"seed":1,"win":true,"end":"pillar","row":4,"cash":130,"shots":212,
 //    "yearStart":1900,"yearEnd":1917,"modelStart":0,"modelEnd":1,"gameSeconds":31.4,"wallMs":840}
 //
-// end: "pillar" (row: the pillar row that stopped the plane), "endTrigger" (row: null) or
-// "timeout" (the run did not end within maxGameSeconds; win false). gameSeconds: game time from the
+// end: "pillar" (row: the pillar row that stopped the plane), "endTrigger" (row: null), "other"
+// (the run ended without either) or "timeout" (it did not end within maxGameSeconds; win false). gameSeconds: game time from the
 // start of the run to its end. wallMs: real milliseconds the run took to play; the only field that
 // differs between two plays with the same seed.
 //
