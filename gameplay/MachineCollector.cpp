@@ -253,6 +253,9 @@ void MachineCollector::CheckInitPlane() {
 }
 
 void MachineCollector::CollectDouble() {
+  // The drone group trails the planes, so a double-plane table the planes take never reaches it:
+  // it is doubled from here (idempotent; the rewards' event reaches it as well).
+  if (DroneCollector* drones = droneFollowing.get()) drones->CollectDouble();
   if (planes[1]) return;
   if (_isPlaying)
     for (auto& handle : planes)

@@ -32,6 +32,7 @@ using platform::ModelBuilder;
 using platform::PrimitiveShape;
 
 constexpr float kEnemyShotSpeed = 14;  // metres per second: slow enough to see coming
+constexpr float kShotHeight = 0.6f;    // metres above the road: the plane group's height
 
 struct GuardParts {
   GameObject* body;
@@ -60,10 +61,11 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
   b.Part("Sandbag", PrimitiveShape::Box, vec3(0, 0.25f, -0.45f), vec3(1.0f, 0.5f, 0.3f), Color::Hex(0xc2a878));
   GameObject* muzzle = nullptr;
   if (rifle) {
-    b.Part("Rifle", PrimitiveShape::Cylinder, vec3(0.2f, 1.15f, -0.35f), vec3(0.08f, 0.7f, 0.08f), Color::Black(),
-           vec3(90, 0, 0));
+    // Held at the hip: the shots fly at the plane's height above the road.
+    b.Part("Rifle", PrimitiveShape::Cylinder, vec3(0.2f, kShotHeight, -0.35f), vec3(0.08f, 0.7f, 0.08f),
+           Color::Black(), vec3(90, 0, 0));
     muzzle = GameObject::Create("ShootPoint", &root.transform());
-    muzzle->transform().SetLocalPosition(vec3(0.2f, 1.15f, -0.85f));
+    muzzle->transform().SetLocalPosition(vec3(0.2f, kShotHeight, -0.85f));
   }
 
   GameObject* text = GameObject::Create("HealthText", &root.transform());
