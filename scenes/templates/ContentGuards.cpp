@@ -48,8 +48,10 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
   root.SetLayer(kLayerRoad);
   auto& box = root.AddComponent<platform::BoxCollider>();
   box.isTrigger = true;
-  box.center = vec3(0, 0.9f, 0);
-  box.size = vec3(1.0f, 1.8f, 0.8f);
+  // A little taller than the figure: the drones fly higher than the planes and their shots must
+  // still hit a guard.
+  box.center = vec3(0, 1.15f, 0);
+  box.size = vec3(1.0f, 2.3f, 0.8f);
   guard.health = 110;
 
   GameObject* body = GameObject::Create("MainObj", &root.transform());

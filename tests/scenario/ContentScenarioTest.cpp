@@ -75,4 +75,22 @@ TEST_F(ContentScenarioTest, DoubleTableMakesTheDroneFireTwoShots) {
   EXPECT_NE(xs[0], xs[1]) << "one from each muzzle";
 }
 
+// The drone flies above the planes: its shots still hit a guard standing in its lane.
+TEST_F(ContentScenarioTest, DroneShotsHitGuards) {
+  LoadGameScene();
+  ClearRoad();
+  auto* drones = engine.FindObjectOfType<DroneCollector>();
+  StartRun();
+  Zelk::EventDispatcher::Instance()->Dispatch(EventDefine::OnDroneCollected(0));
+  ASSERT_TRUE(drones->HasDrone());
+  group->StopFireAll();  // only the drone fires
+  drones->StartDroneFire(0);
+  const glm::vec3 muzzle = drones->drone->shootPoints[0]->transform().position();
+  platform::GameObject* g = PlaceTemplate(kGuardPath, {muzzle.x, 0, muzzle.z + 8});
+  auto* gun = g->GetComponent<GuardGun>();
+  gun->fireRate = 0;
+  gun->SetHealth(50);
+  ASSERT_TRUE(RunUntil([&] { return gun->health < 50; }, 6)) << "a drone shot reached the guard";
+}
+
 }  // namespace
