@@ -80,8 +80,7 @@ int RunApp(int argc, char** argv) {
 
   // Bad designer data is refused here, with its lines, rather than failing somewhere in a run.
   {
-    Brinehold::Skyvolt::DataValidator validator;
-    auto report = validator.ValidateResources(resources);
+    DesignerDataReport report = CheckDesignerData(resources);
     if (!report.problems.empty()) {
       for (const std::string& line : report.problems) std::fprintf(stderr, "%s\n", line.c_str());
       return Fail(fmt::format("the designer data in '{}' has {} problem(s); the game will not start", resources,

@@ -1,25 +1,71 @@
 #include "app/ValidateDataCommand.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "gameplay/LevelLayout.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/PictureRegistry.h"
+#include "platform/resources/Templates.h"
+#include "scenes/GameScenes.h"
 
 namespace skyvolt_app {
+namespace {
 
-int RunValidateData(const std::string& resourcesDir) {
-  return RunValidateData(resourcesDir, Brinehold::Skyvolt::KnownNames{});
+// The hand-made layouts the spawner may load.
+constexpr int kLastLayout = 27;
+
+size_t CountLayoutFiles(const std::string& resourcesDir) {
+  size_t n = 0;
+  for (int level = 1; level <= kLastLayout; ++level)
+    if (std::filesystem::exists(std::filesystem::path(resourcesDir) / "Levels" / ("Level_" + std::to_string(level) + ".json")))
+      ++n;
+  return n;
 }
 
-int RunValidateData(const std::string& resourcesDir, const Brinehold::Skyvolt::KnownNames& names) {
-  Brinehold::Skyvolt::DataValidator validator(names);
-  Brinehold::Skyvolt::DataValidator::Report report = validator.ValidateResources(resourcesDir);
+int Print(const DesignerDataReport& report, const std::string& resourcesDir) {
   for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
   if (!report.problems.empty()) {
     std::fflush(stdout);
     return 1;
   }
-  std::printf("Data valid: %zu file%s in %s, no problems\n", report.files.size(),
-              report.files.size() == 1 ? "" : "s", resourcesDir.c_str());
+  std::printf("Data valid: %zu file%s in %s, no problems\n", report.files, report.files == 1 ? "" : "s",
+              resourcesDir.c_str());
   std::fflush(stdout);
   return 0;
+}
+
+DesignerDataReport Check(const std::string& resourcesDir, const Brinehold::Skyvolt::KnownNames& names,
+                         const std::vector<std::string>& knownTemplates) {
+  DesignerDataReport out;
+  Brinehold::Skyvolt::DataValidator validator(names);
+  auto report = validator.ValidateResources(resourcesDir);
+  out.problems = report.problems;
+  out.files = report.files.size() + CountLayoutFiles(resourcesDir);
+  auto layoutProblems = Brinehold::Skyvolt::LevelLayout::Validate(resourcesDir, kLastLayout, knownTemplates);
+  out.problems.insert(out.problems.end(), layoutProblems.begin(), layoutProblems.end());
+  return out;
+}
+
+}  // namespace
+
+DesignerDataReport CheckDesignerData(const std::string& resourcesDir, bool checkNames) {
+  if (!checkNames) return Check(resourcesDir, {}, {});
+  // The game's template names are registered with its scenes; a scratch engine takes the scenes.
+  std::unique_ptr<platform::Engine> scratch;
+  if (!platform::Engine::HasCurrent()) scratch = std::make_unique<platform::Engine>();
+  Brinehold::Skyvolt::RegisterGameScenes(platform::Engine::Current());
+  Brinehold::Skyvolt::KnownNames names;
+  names.isTemplate = [](std::string_view name) { return platform::Templates::Has(name); };
+  names.isPicture = [](std::string_view name) { return platform::HasPicture(name); };
+  return Check(resourcesDir, names, platform::Templates::Paths());
+}
+
+int RunValidateData(const std::string& resourcesDir) { return Print(CheckDesignerData(resourcesDir), resourcesDir); }
+
+int RunValidateData(const std::string& resourcesDir, const Brinehold::Skyvolt::KnownNames& names) {
+  return Print(Check(resourcesDir, names, {}), resourcesDir);
 }
 
 }  // namespace skyvolt_app

@@ -55,6 +55,7 @@ void RegisterRoadTemplates() {
   RegisterRoadTableTemplates();
   RegisterRoadPickupTemplates();
   RegisterRoadEndTemplates();
+  RegisterRoadSpeedZoneTemplates();
 }
 
 }  // namespace Brinehold::Skyvolt

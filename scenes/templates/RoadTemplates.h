@@ -28,6 +28,9 @@ constexpr const char* kEndTriggerPath = "Interactables/EndTrigger";
 void RegisterRoadTableTemplates();
 void RegisterRoadPickupTemplates();
 void RegisterRoadEndTemplates();
+// Speed zones: "Interactables/IncreaseSpeed" (x2 for 1.5 s) and "Interactables/DecreaseSpeed"
+// (halves the speed while inside, 10 m long).
+void RegisterRoadSpeedZoneTemplates();
 void RegisterRoadTemplates();
 
 }  // namespace Brinehold::Skyvolt

@@ -30,8 +30,13 @@ Outcome RunValidate(const std::string& dir, const Brinehold::Skyvolt::KnownNames
 TEST(ValidateDataCommand, CleanDataPrintsOneSummaryLineAndSucceeds) {
   Outcome r = RunValidate(kShipped.string());
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.output, "Data valid: 2 files in " + kShipped.string() + ", no problems\n");
-  EXPECT_EQ(skyvolt_app::RunValidateData(kShipped.string()), 0);
+  // The catalogue, the leaderboard it names and the 27 hand-made levels.
+  EXPECT_EQ(r.output, "Data valid: 29 files in " + kShipped.string() + ", no problems\n");
+  // The same with every template and picture name checked against what the game registers.
+  ::testing::internal::CaptureStdout();
+  int full = skyvolt_app::RunValidateData(kShipped.string());
+  std::string fullOutput = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(full, 0) << fullOutput;
 }
 
 TEST(ValidateDataCommand, EachProblemIsOneLineAndTheStatusFails) {

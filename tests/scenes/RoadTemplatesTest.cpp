@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "gameplay/ChangeMoveSpeed.h"
 #include "gameplay/EndTrigger.h"
 #include "gameplay/GoalStage.h"
 #include "gameplay/interactables/ACollector.h"
@@ -15,6 +16,7 @@
 #include "gameplay/interactables/TableGroup.h"
 #include "persistence/PersistenceSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Templates.h"
 #include "platform/storage/MemoryStore.h"
@@ -110,6 +112,33 @@ TEST_F(RoadTemplatesTest, PickupsAndTheEndOfTheRoadAreInteractables) {
   platform::GameObject* end = Copy(kEndTriggerPath);
   ASSERT_NE(end->GetComponent<EndTrigger>(), nullptr);
   EXPECT_TRUE(Inside(end->GetComponent<EndTrigger>()->anchor.get(), *end));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadTemplatesTest, SpeedZonesAreTriggersWithTheirOwnScrollingSurface) {
+  struct Case {
+    const char* path;
+    int speed;
+  } cases[] = {{"Interactables/IncreaseSpeed", 2}, {"Interactables/DecreaseSpeed", -2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    platform::GameObject* copy = Copy(c.path);
+    ASSERT_NE(copy, nullptr);
+    auto* zone = copy->GetComponent<ChangeMoveSpeed>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->Speed, c.speed);
+    auto* box = copy->GetComponent<platform::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_GE(box->size.x, 8.0f) << "the zone spans the whole road";
+    ASSERT_TRUE(zone->mesh);
+    EXPECT_TRUE(zone->mesh->gameObject().transform().IsChildOf(copy->transform())) << "its own surface, not the template's";
+    engine.StepFrames(30);
+    EXPECT_NE(zone->mesh->material().mainTextureOffset.y, 0.0f) << "the surface scrolls";
+  }
 }
 
 }  // namespace
