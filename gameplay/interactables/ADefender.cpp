@@ -31,6 +31,11 @@ void ADefender::TakeHit(float dmg) {
     sfx->PlayBulletImpactSound();
     sfx->Vibrate(false);
   }
+  ApplyDamage(dmg);
+  PunchTakeHit();
+}
+
+void ADefender::ApplyDamage(float dmg) {
   health -= dmg;
   // Health never reads below 0: a hit on a dead defender leaves it at 0 (only the punch shows).
   if (health <= 0) {
@@ -42,7 +47,6 @@ void ADefender::TakeHit(float dmg) {
     }
   }
   UpdateVisual();
-  PunchTakeHit();
 }
 
 void ADefender::PunchTakeHit() { FoldAway::Punch(transform(), originScale); }

@@ -42,6 +42,10 @@ class ADefender : public AInteractable, public IDenfender {
   virtual void DropCash();
 
  protected:
+  // Takes `dmg` off the health, which never reads below 0; the first time it reaches 0 the
+  // defender dies (OnDead, then DropCash). Then redraws. The sound and the hit animation are the
+  // caller's.
+  void ApplyDamage(float dmg);
   void RemapReferences(const platform::CloneMap& map) override;
 };
 

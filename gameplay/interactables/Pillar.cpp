@@ -39,17 +39,7 @@ void Pillar::TakeHit(float dmg) {
     sfx->PlayPillarImpactSound();
     sfx->Vibrate(false);
   }
-  health -= dmg;
-  // Health never reads below 0: a hit on a broken one leaves it at 0.
-  if (health <= 0) {
-    health = 0;
-    if (!Dead) {
-      Dead = true;
-      OnDead();
-      DropCash();
-    }
-  }
-  UpdateVisual();
+  ApplyDamage(dmg);
   RunTakeHitAnim();
 }
 

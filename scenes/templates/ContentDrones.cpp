@@ -17,6 +17,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/Templates.h"
 #include "scenes/templates/ContentTemplates.h"
+#include "scenes/templates/ShotParts.h"
 #include "scenes/templates/PlayerTemplates.h"
 
 namespace Brinehold::Skyvolt {
@@ -82,27 +83,16 @@ void BuildDroneShot(GameObject& root) {
   box.isTrigger = true;
   box.size = vec3(0.25f, 0.25f, 0.5f);
   auto& shot = root.AddComponent<Projectile>();
-  GameObject* bullet = GameObject::Create("Bullet", &root.transform());
-  bullet->SetLayer(kLayerShot);
-  ModelBuilder(bullet->transform())
-      .Part("Bolt", PrimitiveShape::Sphere, vec3(0), vec3(0.12f, 0.12f, 0.45f), Color::Hex(0x00e5ff))
-      .material()
-      .lit = false;
-  auto& trail = bullet->AddComponent<platform::TrailRenderer>();
-  trail.time = 0.1f;
-  trail.startWidth = 0.1f;
-  trail.startColor = Color(0, 0.9f, 1, 0.8f);
-  trail.endColor = Color(0, 0.9f, 1, 0);
-  shot.bullet = bullet;
-  GameObject* burst = GameObject::Create("BreakEffect", &root.transform());
-  burst->SetLayer(kLayerShot);
-  auto& sparks = burst->AddComponent<platform::ParticleSystem>();
-  sparks.burstCount = 8;
-  sparks.startLifetime = 0.3f;
-  sparks.startSize = 0.1f;
-  sparks.startColor = Color::Hex(0x00e5ff);
-  burst->SetActive(false);
-  shot.breakEffect = burst;
+  ShotLooks looks;
+  looks.size = vec3(0.12f, 0.12f, 0.45f);
+  looks.color = Color::Hex(0x00e5ff);
+  looks.trailTime = 0.1f;
+  looks.trailWidth = 0.1f;
+  looks.burstCount = 8;
+  looks.burstSize = 0.1f;
+  ShotParts parts = BuildShotParts(root, kLayerShot, looks);
+  shot.bullet = parts.bullet;
+  shot.breakEffect = parts.breakEffect;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/Templates.h"
 #include "scenes/templates/ContentTemplates.h"
+#include "scenes/templates/ShotParts.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/RoadTemplates.h"
 
@@ -109,25 +110,16 @@ void BuildEnemyShot(GameObject& root) {
   box.isTrigger = true;
   box.size = vec3(0.3f, 0.3f, 0.5f);
   auto& shot = root.AddComponent<ProjectileEnemy>();
-  GameObject* bullet = GameObject::Create("Bullet", &root.transform());
-  bullet->SetLayer(kLayerEnemyShot);
-  ModelBuilder b(bullet->transform());
-  b.Part("Pellet", PrimitiveShape::Sphere, vec3(0), vec3(0.2f, 0.2f, 0.4f), Color::Hex(0xff3b30)).material().lit = false;
-  auto& trail = bullet->AddComponent<platform::TrailRenderer>();
-  trail.time = 0.15f;
-  trail.startWidth = 0.15f;
-  trail.startColor = Color(1, 0.3f, 0.2f, 0.8f);
-  trail.endColor = Color(1, 0.3f, 0.2f, 0);
-  shot.bullet = bullet;
-  GameObject* burst = GameObject::Create("BreakEffect", &root.transform());
-  burst->SetLayer(kLayerEnemyShot);
-  auto& sparks = burst->AddComponent<platform::ParticleSystem>();
-  sparks.burstCount = 10;
-  sparks.startLifetime = 0.3f;
-  sparks.startSize = 0.12f;
-  sparks.startColor = Color::Hex(0xff3b30);
-  burst->SetActive(false);
-  shot.breakEffect = burst;
+  ShotLooks looks;
+  looks.size = vec3(0.2f, 0.2f, 0.4f);
+  looks.color = Color::Hex(0xff3b30);
+  looks.trailTime = 0.15f;
+  looks.trailWidth = 0.15f;
+  looks.burstCount = 10;
+  looks.burstSize = 0.12f;
+  ShotParts parts = BuildShotParts(root, kLayerEnemyShot, looks);
+  shot.bullet = parts.bullet;
+  shot.breakEffect = parts.breakEffect;
 }
 
 template <class G>

@@ -13,6 +13,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/Templates.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/ShotParts.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -47,31 +48,21 @@ void BuildShot(platform::GameObject& root, int era) {
   box.size = vec3(0.3f, 0.3f, 0.6f);
   auto& shot = root.AddComponent<Projectile>();
 
-  platform::GameObject* bullet = platform::GameObject::Create("Bullet", &root.transform());
-  bullet->SetLayer(kLayerShot);
+  ShotLooks looks;
+  looks.shape = look.shape;
+  looks.size = look.size;
   // Long shapes stand along y: lay them along the flight direction (+z).
-  const vec3 euler = look.shape == PrimitiveShape::Cylinder ? vec3(90, 0, 0) : vec3(0);
-  platform::ModelBuilder builder(bullet->transform());
-  platform::MeshRenderer& body = builder.Part("Body", look.shape, vec3(0), look.size, look.color, euler);
-  if (look.glows) body.material().lit = false;
-  auto& trail = bullet->AddComponent<platform::TrailRenderer>();
-  trail.time = 0.12f;
-  trail.startWidth = look.size.x;
-  trail.startColor = look.color.WithAlpha(0.8f);
-  trail.endColor = look.color.WithAlpha(0);
-  shot.bullet = bullet;
-
-  platform::GameObject* burst = platform::GameObject::Create("BreakEffect", &root.transform());
-  burst->SetLayer(kLayerShot);
-  auto& particles = burst->AddComponent<platform::ParticleSystem>();
-  particles.playOnAwake = true;
-  particles.burstCount = 12;
-  particles.startLifetime = 0.35f;
-  particles.startSize = 0.15f;
-  particles.startColor = look.color;
-  particles.endColor = look.color.WithAlpha(0);
-  burst->SetActive(false);
-  shot.breakEffect = burst;
+  looks.euler = look.shape == PrimitiveShape::Cylinder ? vec3(90, 0, 0) : vec3(0);
+  looks.color = look.color;
+  looks.glows = look.glows;
+  looks.trailTime = 0.12f;
+  looks.trailWidth = look.size.x;
+  looks.burstCount = 12;
+  looks.burstLifetime = 0.35f;
+  looks.burstSize = 0.15f;
+  ShotParts parts = BuildShotParts(root, kLayerShot, looks);
+  shot.bullet = parts.bullet;
+  shot.breakEffect = parts.breakEffect;
 }
 
 }  // namespace
