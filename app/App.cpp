@@ -14,6 +14,7 @@
 #include "app/SaveInspector.h"
 #include "app/ValidateDataCommand.h"
 #include "core/ZelkConfig.h"
+#include "persistence/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -108,6 +109,7 @@ int RunApp(int argc, char** argv) {
     auto store = platform::SqliteStore::Open(savePath);
     if (!store) return Fail(fmt::format("cannot open the save '{}' (see the error above)", savePath));
     platform::Prefs::Install(std::move(store));
+    if (o.level >= 1) Zelk::UserData::SetLevel(o.level);
   }
 
   // The window outlives the engine: the renderer releases its GL objects while the context exists.

@@ -31,6 +31,7 @@ std::string HelpText() {
          "  --dump-level N          print every object the road of level N holds, as JSON lines, and exit\n"
          "                          (with --seed S for the random parts)\n"
          "  --start                 start the run as soon as the game scene has loaded\n"
+         "  --level N               play level N (stored in the save as the next level, as the level picker does)\n"
          "  --autoplay              play runs with the autopilot (steering by simulated touches) and print\n"
          "                          one JSON line per run; a fresh save each time, the player's is untouched;\n"
          "                          the same --seed gives the same lines, except wallMs (real time taken)\n"
@@ -72,6 +73,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.log = true;
     } else if (a == "--validate-data") {
       o.validateData = true;
+    } else if (a == "--level") {
+      if (auto v = value(a)) {
+        if (!ParseNumber(*v, o.level) || o.level < 1) r.error = fmt::format("--level: '{}' is not a level number (1 or more)", *v);
+      }
     } else if (a == "--start") {
       o.start = true;
     } else if (a == "--autoplay") {
@@ -113,6 +118,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!r.error && !o.screenshot.empty() && o.frames < 0) r.error = "--screenshot needs --frames N";
   if (!r.error && o.runsGiven && !o.autoplay) r.error = "--runs needs --autoplay";
   if (!r.error && o.autoplay && o.start) r.error = "--autoplay starts each run itself; leave out --start";
+  if (!r.error && o.autoplay && o.level >= 1) r.error = "--autoplay plays levels 1, 2, ... itself; leave out --level";
   if (!r.error && o.saveCommand && o.saveArgs.empty()) r.error = "save: say list, get KEY, set KEY TYPE VALUE or delete KEY";
   return r;
 }

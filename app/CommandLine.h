@@ -23,6 +23,7 @@ struct Options {
   bool validateData = false;        // check the designer data and exit
   int dumpLevel = -1;               // print what the spawner places for this level and exit
   bool start = false;               // start the run as soon as the game scene has loaded
+  int level = -1;                   // level to play (stored as the next level); -1: the saved one
   bool autoplay = false;            // play runs with the autopilot, one JSON line per run
   int runs = 1;                     // runs to play with --autoplay
   bool runsGiven = false;

@@ -6,7 +6,7 @@ using skyvolt_app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
   auto r = ParseCommandLine({"--headless", "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x", "--resources",
-                             "res", "--network", "offline", "--cheats", "--log", "--screenshot", "a.png"});
+                             "res", "--network", "offline", "--cheats", "--log", "--screenshot", "a.png", "--level", "12"});
   ASSERT_FALSE(r.error) << *r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 600);
@@ -17,6 +17,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_TRUE(r.options.cheats);
   EXPECT_TRUE(r.options.log);
   EXPECT_EQ(r.options.screenshot, "a.png");
+  EXPECT_EQ(r.options.level, 12);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -35,6 +36,8 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"save"}, "save"},
       {{"--dump-level", "0"}, "0"},
       {{"--dump-level", "x"}, "x"},
+      {{"--level", "0"}, "--level"},
+      {{"--autoplay", "--level", "3"}, "--level"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -73,6 +73,15 @@ TEST(Program, RefusesToStartOnBrokenDesignerData) {
   EXPECT_NE(r.output.find("will not start"), std::string::npos) << r.output;
 }
 
+TEST(Program, LevelFlagStoresTheLevelToPlay) {
+  std::string dir = TempDir() + "/level-flag";
+  RunResult r = RunProgram("--headless --frames 2 --level 7 --data-dir " + dir);
+  ASSERT_EQ(r.status, 0) << r.output;
+  RunResult saved = RunProgram("save get CurrentLevel --data-dir " + dir);
+  EXPECT_EQ(saved.status, 0) << saved.output;
+  EXPECT_NE(saved.output.find("7"), std::string::npos) << saved.output;
+}
+
 TEST(Program, UnusableDataFolderIsAClearError) {
   RunResult r = RunProgram("--headless --frames 1 --data-dir /proc/version/x");
   EXPECT_NE(r.status, 0);
