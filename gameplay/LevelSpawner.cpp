@@ -54,17 +54,21 @@ void LevelSpawner::LoadLevel(int lvIndex) {
   std::vector<LevelLayout::Placed> fromFile;
   if (!container || container->childCount() == 0) {
     // A layout built from code (a template) comes first; otherwise the designers' layout file.
-    if (platform::GameObject* prefab = platform::Templates::Load("Levels/" + name))
+    bool ownsRoad = false;
+    if (platform::GameObject* prefab = platform::Templates::Load("Levels/" + name)) {
       layout = platform::Object::Instantiate(*prefab, container);
-    else
+      ownsRoad = true;  // a layout built from code brings its own road
+    } else {
       layout = LevelLayout::LoadAndBuild(lvIndex, container, &fromFile);
+    }
     if (!layout) {
       Zelk::Logs::LogError(name + " not found! Use random level.");
       if (ground) ground->SetActive(true);
       SpawnNewLevel();
       return;
     }
-    if (ground) ground->SetActive(false);
+    // A level file lists what stands on the road, not the road: it plays on the plain ground.
+    if (ground) ground->SetActive(!ownsRoad);
   } else {
     layout = &container->GetChild(0)->gameObject();
     if (ground) ground->SetActive(false);

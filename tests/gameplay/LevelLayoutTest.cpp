@@ -72,7 +72,7 @@ TEST_F(LevelLayoutTest, ALayoutFilePlacesItsObjectsWithTheirValuesAndGetsPillars
   EXPECT_EQ(kinds, (std::vector<std::string>{"Level_5", "FireRateTable", "Guard", "Cash", "DamageTable", "Cash",
                                              "GoalStage"}))
       << "the dump lists what the file placed";
-  EXPECT_FALSE(ground->activeSelf());
+  EXPECT_TRUE(ground->activeSelf()) << "a level file lists what stands on the road: it plays on the plain ground";
   ASSERT_GE(container->transform().childCount(), 1u);
   EXPECT_EQ(container->transform().GetChild(0)->gameObject().name(), "Level_5");
 
