@@ -5,10 +5,10 @@
 
 #include "core/PoolManager.h"
 #include "gameplay/RunFowardCtrl.h"
+#include "gameplay/ShotLooks.h"
 #include "gameplay/interactables/IDenfender.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/TrailRenderer.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -52,8 +52,7 @@ void Projectile::RunAnim() {
   flying_ = false;
   if (RunFowardCtrl* motor = Motor()) motor->SetAutoRun(false);
   DisableInteract();
-  if (bullet) bullet->SetActive(false);
-  if (breakEffect) breakEffect->SetActive(true);
+  ShotLooks::ShowHit(bullet, breakEffect);
   CancelInvoke(kRemoveSelf);
   Invoke(kRemoveSelf, BreakEffectTime, [this] { RemoveSelf(); });
 }
@@ -68,13 +67,7 @@ void Projectile::OnSpawnCallback() {
   CancelInvoke(kRemoveSelf);
   if (RunFowardCtrl* motor = Motor()) motor->SetAutoRun(true);
   EnableInteract();
-  if (bullet) {
-    bullet->SetActive(true);
-    std::vector<platform::TrailRenderer*> trails;
-    bullet->GetComponentsInChildren(trails, true);
-    for (platform::TrailRenderer* trail : trails) trail->Clear();
-  }
-  if (breakEffect) breakEffect->SetActive(false);
+  ShotLooks::ShowFlying(bullet, breakEffect);
   spawnedAt_ = platform::Time::timeAsDouble();
   flying_ = true;
   if (lifeTime > 0) Invoke(kRemoveSelf, lifeTime, [this] { RemoveSelf(); });

@@ -5,10 +5,10 @@
 #include "core/PoolManager.h"
 #include "gameplay/PlaneCtrl.h"
 #include "gameplay/RunFowardCtrl.h"
+#include "gameplay/ShotLooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/TrailRenderer.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -60,8 +60,7 @@ void ProjectileEnemy::OnTriggerEnter(platform::Collider& other) {
 void ProjectileEnemy::RunAnim() {
   if (RunFowardCtrl* motor = Motor()) motor->SetAutoRun(false);
   DisableInteract();
-  if (bullet) bullet->SetActive(false);
-  if (breakEffect) breakEffect->SetActive(true);
+  ShotLooks::ShowHit(bullet, breakEffect);
 }
 
 void ProjectileEnemy::RemoveSelf() {
@@ -75,13 +74,7 @@ void ProjectileEnemy::OnSpawnCallback() {
   CancelInvoke(kRemoveSelf);
   if (RunFowardCtrl* motor = Motor()) motor->SetAutoRun(true);
   EnableInteract();
-  if (bullet) {
-    bullet->SetActive(true);
-    std::vector<platform::TrailRenderer*> trails;
-    bullet->GetComponentsInChildren(trails, true);
-    for (platform::TrailRenderer* trail : trails) trail->Clear();
-  }
-  if (breakEffect) breakEffect->SetActive(false);
+  ShotLooks::ShowFlying(bullet, breakEffect);
   spawnedAt_ = platform::Time::timeAsDouble();
   spawned_ = true;
   if (lifeTime > 0) Invoke(kRemoveSelf, lifeTime, [this] { RemoveSelf(); });
