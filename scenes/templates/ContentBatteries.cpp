@@ -21,6 +21,7 @@
 #include "platform/resources/Templates.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/ShotParts.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -35,13 +36,7 @@ using platform::PrimitiveShape;
 const Color kCellOn = Color::Hex(0x2ecc71);
 const Color kCellOff = Color::Hex(0x2d3436);
 
-platform::BoxCollider& Box(GameObject& o, vec3 center, vec3 size) {
-  auto& box = o.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.center = center;
-  box.size = size;
-  return box;
-}
+platform::BoxCollider& Box(GameObject& o, vec3 center, vec3 size) { return AddTriggerBox(o, center, size); }
 
 platform::TextMesh& Text(GameObject& parent, const char* name, vec3 at, float size) {
   GameObject* o = GameObject::Create(name, &parent.transform());

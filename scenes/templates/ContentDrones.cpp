@@ -77,12 +77,6 @@ void BuildDrone(GameObject& root, int level) {
 }
 
 void BuildDroneShot(GameObject& root) {
-  root.SetLayer(kLayerShot);
-  root.AddComponent<RunFowardCtrl>().speed = kShotSpeed;
-  auto& box = root.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.size = vec3(0.25f, 0.25f, 0.5f);
-  auto& shot = root.AddComponent<Projectile>();
   ShotLooks looks;
   looks.size = vec3(0.12f, 0.12f, 0.45f);
   looks.color = Color::Hex(0x00e5ff);
@@ -90,9 +84,7 @@ void BuildDroneShot(GameObject& root) {
   looks.trailWidth = 0.1f;
   looks.burstCount = 8;
   looks.burstSize = 0.1f;
-  ShotParts parts = BuildShotParts(root, kLayerShot, looks);
-  shot.bullet = parts.bullet;
-  shot.breakEffect = parts.breakEffect;
+  BuildShot<Projectile>(root, kLayerShot, kShotSpeed, vec3(0.25f, 0.25f, 0.5f), looks);
 }
 
 }  // namespace

@@ -103,13 +103,6 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
 }
 
 void BuildEnemyShot(GameObject& root) {
-  root.SetLayer(kLayerEnemyShot);
-  auto& motor = root.AddComponent<RunFowardCtrl>();
-  motor.speed = kEnemyShotSpeed;
-  auto& box = root.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.size = vec3(0.3f, 0.3f, 0.5f);
-  auto& shot = root.AddComponent<ProjectileEnemy>();
   ShotLooks looks;
   looks.size = vec3(0.2f, 0.2f, 0.4f);
   looks.color = Color::Hex(0xff3b30);
@@ -117,9 +110,7 @@ void BuildEnemyShot(GameObject& root) {
   looks.trailWidth = 0.15f;
   looks.burstCount = 10;
   looks.burstSize = 0.12f;
-  ShotParts parts = BuildShotParts(root, kLayerEnemyShot, looks);
-  shot.bullet = parts.bullet;
-  shot.breakEffect = parts.breakEffect;
+  BuildShot<ProjectileEnemy>(root, kLayerEnemyShot, kEnemyShotSpeed, vec3(0.3f, 0.3f, 0.5f), looks);
 }
 
 template <class G>

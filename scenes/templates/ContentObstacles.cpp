@@ -25,6 +25,7 @@
 #include "platform/resources/Templates.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
+#include "scenes/templates/ShotParts.h"
 #include "scenes/templates/RoadTemplates.h"
 
 namespace Brinehold::Skyvolt {
@@ -37,13 +38,7 @@ using platform::GameObject;
 using platform::ModelBuilder;
 using platform::PrimitiveShape;
 
-platform::BoxCollider& Box(GameObject& o, vec3 center, vec3 size) {
-  auto& box = o.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.center = center;
-  box.size = size;
-  return box;
-}
+platform::BoxCollider& Box(GameObject& o, vec3 center, vec3 size) { return AddTriggerBox(o, center, size); }
 
 GameObject* Burst(GameObject& root, const char* name, Color color, int count) {
   GameObject* burst = GameObject::Create(name, &root.transform());

@@ -38,16 +38,8 @@ const ShotLook kShots[4] = {
     {"Future", PrimitiveShape::Sphere, vec3(0.18f, 0.18f, 0.7f), Color(0.2f, 0.95f, 1.0f), true},       // plasma bolt
 };
 
-void BuildShot(platform::GameObject& root, int era) {
+void BuildEraShot(platform::GameObject& root, int era) {
   const ShotLook& look = kShots[era];
-  root.SetLayer(kLayerShot);
-  auto& motor = root.AddComponent<RunFowardCtrl>();
-  motor.speed = kShotSpeed;
-  auto& box = root.AddComponent<platform::BoxCollider>();
-  box.isTrigger = true;
-  box.size = vec3(0.3f, 0.3f, 0.6f);
-  auto& shot = root.AddComponent<Projectile>();
-
   ShotLooks looks;
   looks.shape = look.shape;
   looks.size = look.size;
@@ -60,9 +52,7 @@ void BuildShot(platform::GameObject& root, int era) {
   looks.burstCount = 12;
   looks.burstLifetime = 0.35f;
   looks.burstSize = 0.15f;
-  ShotParts parts = BuildShotParts(root, kLayerShot, looks);
-  shot.bullet = parts.bullet;
-  shot.breakEffect = parts.breakEffect;
+  BuildShot<Projectile>(root, kLayerShot, kShotSpeed, vec3(0.3f, 0.3f, 0.6f), looks);
 }
 
 }  // namespace
@@ -71,7 +61,7 @@ std::string ShotPath(int era) { return std::string("Projectiles/Shot_") + kShots
 
 void RegisterShotTemplates() {
   for (int era = 0; era < 4; ++era)
-    platform::Templates::Register(ShotPath(era), [era](platform::GameObject& root) { BuildShot(root, era); });
+    platform::Templates::Register(ShotPath(era), [era](platform::GameObject& root) { BuildEraShot(root, era); });
 }
 
 }  // namespace Brinehold::Skyvolt

@@ -33,4 +33,12 @@ ShotParts BuildShotParts(platform::GameObject& root, int layer, const ShotLooks&
   return parts;
 }
 
+platform::BoxCollider& AddTriggerBox(platform::GameObject& object, const glm::vec3& center, const glm::vec3& size) {
+  auto& box = object.AddComponent<platform::BoxCollider>();
+  box.isTrigger = true;
+  box.center = center;
+  box.size = size;
+  return box;
+}
+
 }  // namespace Brinehold::Skyvolt

@@ -7,9 +7,9 @@
 #include "platform/render/Color.h"
 #include "platform/render/ModelBuilder.h"
 
-namespace platform {
-class GameObject;
-}
+#include "gameplay/RunFowardCtrl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -33,5 +33,22 @@ struct ShotParts {
 
 // Adds both parts under `root`, on `layer`.
 ShotParts BuildShotParts(platform::GameObject& root, int layer, const ShotLooks& looks);
+
+// A trigger box on `object` (centre and size in metres, local).
+platform::BoxCollider& AddTriggerBox(platform::GameObject& object, const glm::vec3& center, const glm::vec3& size);
+
+// A whole shot template on `root`: its layer, the forward motor at `speed` (m/s), a trigger box of
+// `boxSize`, the shot component T (which has `bullet` and `breakEffect`) and both looks parts.
+template <class T>
+T& BuildShot(platform::GameObject& root, int layer, float speed, const glm::vec3& boxSize, const ShotLooks& looks) {
+  root.SetLayer(layer);
+  root.AddComponent<RunFowardCtrl>().speed = speed;
+  AddTriggerBox(root, glm::vec3(0), boxSize);
+  T& shot = root.AddComponent<T>();
+  ShotParts parts = BuildShotParts(root, layer, looks);
+  shot.bullet = parts.bullet;
+  shot.breakEffect = parts.breakEffect;
+  return shot;
+}
 
 }  // namespace Brinehold::Skyvolt
