@@ -22,6 +22,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdk/SdkHost.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
@@ -131,6 +132,13 @@ int RunApp(int argc, char** argv) {
   } else {
     services = platform::InstallEngineServices(engine, window.get(), presentation);
   }
+
+  // The simulated SDKs answer from their own thread; their records go to the data folder (autoplay
+  // on a fresh save keeps them in memory unless --data-dir is given).
+  platform::SdkHost::Install(engine,
+                             platform::SdkSettings::Load(o.sdkConfig.empty() ? platform::SdkSettings::DefaultPath()
+                                                                             : o.sdkConfig),
+                             o.autoplay && o.dataDir.empty() ? std::string() : dataDir);
 
   Brinehold::Skyvolt::GameSceneOptions sceneOptions;
   sceneOptions.startOnLoad = o.start;

@@ -27,6 +27,7 @@ std::string HelpText() {
          "  --data-dir DIR          folder of the save and the log (default: the user's data folder)\n"
          "  --resources DIR         folder of the designer data (default: the game's resources)\n"
          "  --network MODE          online, offline or system (default system: the system's report)\n"
+         "  --sdk-config FILE       how the simulated SDKs behave (default: resources/SdkSettings/SdkSettings.json)\n"
          "  --validate-data         check the designer data, print each problem, and exit\n"
          "  --dump-level N          print every object the road of level N holds, as JSON lines, and exit\n"
          "                          (with --seed S for the random parts)\n"
@@ -103,6 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value(a)) o.dataDir = *v;
     } else if (a == "--resources") {
       if (auto v = value(a)) o.resourcesDir = *v;
+    } else if (a == "--sdk-config") {
+      if (auto v = value(a)) o.sdkConfig = *v;
     } else if (a == "--screenshot") {
       if (auto v = value(a)) o.screenshot = *v;
     } else if (a == "--network") {

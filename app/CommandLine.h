@@ -18,6 +18,7 @@ struct Options {
   int frames = -1;                  // stop after this many frames; -1: run until quit
   std::string screenshot;           // PNG written after the last frame (needs --frames)
   std::string network = "system";  // online | offline | system
+  std::string sdkConfig;            // simulated SDKs' settings file; empty: the default in resources/
   bool cheats = false;              // development aids
   bool log = false;                 // information lines on, and a log file in the data folder
   bool validateData = false;        // check the designer data and exit

@@ -1,0 +1,45 @@
+#include "platform/sdk/SdkHost.h"
+
+#include <filesystem>
+
+namespace platform {
+
+SdkHost::SdkHost(Engine& engine, SdkSettings settings, std::string dataDir)
+    : engine_(engine), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {}
+
+SdkHost::~SdkHost() {
+  worker_.Stop();
+  std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
+  sdks_.clear();
+  while (!order_.empty()) order_.pop_back();
+}
+
+SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings, std::string dataDir) {
+  if (SdkHost* existing = engine.GetSystem<SdkHost>()) return *existing;
+  return engine.AddSystem<SdkHost>(engine, std::move(settings), std::move(dataDir));
+}
+
+SdkHost* SdkHost::Current() {
+  if (!Engine::HasCurrent()) return nullptr;
+  return Engine::Current().GetSystem<SdkHost>();
+}
+
+void SdkHost::Post(double delaySeconds, SdkWorker::Job job) {
+  worker_.Post(now() + (delaySeconds > 0 ? delaySeconds : 0), std::move(job));
+}
+
+double SdkHost::now() const { return engine_.clock().unscaledTime; }
+
+SdkRecord& SdkHost::Record(const std::string& name) {
+  std::lock_guard<std::mutex> lock(recordMutex_);
+  auto& slot = records_[name];
+  if (!slot) {
+    std::string path = dataDir_.empty() ? std::string() : (std::filesystem::path(dataDir_) / name).string();
+    slot = std::make_unique<SdkRecord>(path);
+  }
+  return *slot;
+}
+
+void SdkHost::BeginFrame() { worker_.Pump(now()); }
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+// SdkHost: the engine service that hosts the simulated SDKs: their settings, the thread they answer
+// from, the SDK clock, the readable records they leave in the data folder, and one instance of each
+// simulated SDK.
+//
+//   platform::SdkHost::Install(engine, platform::SdkSettings::Load(path), dataDir);
+//   auto& analytics = platform::SdkHost::Current()->Get<platform::SimAnalyticsSdk>();
+//
+// What callers may rely on:
+// - Each frame, before any component runs (BeginFrame), the host pumps the SDK thread up to now():
+//   every answer due by then has run on the SDK thread before the frame's Update.
+// - now() is the engine's real time since start (headless: the fixed steps), so SDK latencies do not
+//   stop while the game is frozen (time scale 0).
+// - Get<T>() creates the SDK T (constructed as T(SdkHost&)) on first use and keeps it until the
+//   host goes; the SDK thread is stopped (pending answers dropped) before any SDK is destroyed.
+// - Record(name) is the JSON-lines record "<data folder>/<name>" (memory only without a folder).
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdk/SdkRecord.h"
+#include "platform/sdk/SdkSettings.h"
+#include "platform/sdk/SdkWorker.h"
+
+namespace platform {
+
+class SdkHost : public EngineSystem {
+ public:
+  SdkHost(Engine& engine, SdkSettings settings, std::string dataDir);
+  ~SdkHost() override;
+
+  // Adds the host to `engine` (once, before the first scene).
+  static SdkHost& Install(Engine& engine, SdkSettings settings = {}, std::string dataDir = {});
+  // The current engine's host; nullptr when there is no engine or no host.
+  static SdkHost* Current();
+
+  template <class T>
+  T& Get() {
+    std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
+    auto it = sdks_.find(std::type_index(typeid(T)));
+    if (it != sdks_.end()) return *static_cast<T*>(it->second.get());
+    auto sdk = std::make_shared<T>(*this);
+    T& ref = *sdk;
+    sdks_.emplace(std::type_index(typeid(T)), sdk);
+    order_.push_back(std::move(sdk));
+    return ref;
+  }
+
+  // Runs `job` on the SDK thread `delaySeconds` of SDK clock from now.
+  void Post(double delaySeconds, SdkWorker::Job job);
+  double now() const;
+
+  SdkRecord& Record(const std::string& name);
+  const SdkSettings& settings() const { return settings_; }
+  const std::string& dataDir() const { return dataDir_; }
+  SdkWorker& worker() { return worker_; }
+  Engine& engine() { return engine_; }
+
+  void BeginFrame() override;
+
+ private:
+  Engine& engine_;
+  SdkSettings settings_;
+  std::string dataDir_;
+  std::recursive_mutex sdkMutex_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> sdks_;
+  std::vector<std::shared_ptr<void>> order_;  // creation order, destroyed newest first
+  std::mutex recordMutex_;
+  std::unordered_map<std::string, std::unique_ptr<SdkRecord>> records_;
+  SdkWorker worker_;
+};
+
+}  // namespace platform

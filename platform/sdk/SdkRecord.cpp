@@ -1,0 +1,62 @@
+#include "platform/sdk/SdkRecord.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+SdkRecord::SdkRecord(std::string path, std::uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+  if (!path_.empty()) OpenFile();
+}
+
+SdkRecord::~SdkRecord() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (out_.is_open()) out_.flush();
+}
+
+void SdkRecord::OpenFile() {
+  std::error_code ec;
+  written_ = std::filesystem::exists(path_, ec) ? std::filesystem::file_size(path_, ec) : 0;
+  if (ec) written_ = 0;
+  out_.open(path_, std::ios::app | std::ios::binary);
+  if (!out_) Log::Error(fmt::format("{}: cannot write the SDK record; it is kept in memory only", path_));
+}
+
+void SdkRecord::RollOver() {
+  out_.close();
+  std::error_code ec;
+  std::filesystem::rename(path_, path_ + ".1", ec);
+  if (ec) Log::Error(fmt::format("{}: cannot roll the record over ({}); it starts again", path_, ec.message()));
+  out_.open(path_, std::ios::trunc | std::ios::binary);
+  written_ = 0;
+}
+
+void SdkRecord::Append(const nlohmann::json& line) {
+  // Invalid UTF-8 in a text is replaced rather than thrown: a record line must never stop the game.
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (out_.is_open()) {
+    if (written_ >= maxBytes_) RollOver();
+    out_ << text << '\n';
+    out_.flush();
+    written_ += text.size() + 1;
+  }
+  kept_.push_back(std::move(text));
+  if (kept_.size() > kKeptLines) kept_.pop_front();
+}
+
+std::vector<std::string> SdkRecord::lines() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return {kept_.begin(), kept_.end()};
+}
+
+std::vector<nlohmann::json> SdkRecord::entries() const {
+  std::vector<nlohmann::json> out;
+  for (const std::string& l : lines()) out.push_back(nlohmann::json::parse(l, nullptr, false));
+  return out;
+}
+
+}  // namespace platform

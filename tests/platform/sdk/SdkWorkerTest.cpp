@@ -1,0 +1,129 @@
+#include "platform/sdk/SdkWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/sdk/SdkBehaviour.h"
+#include "platform/sdk/SdkRecord.h"
+
+namespace platform {
+namespace {
+
+TEST(SdkWorker, RunsDueJobsOnItsOwnThreadInDueOrderAndKeepsTheRest) {
+  SdkWorker worker;
+  std::vector<int> ran;
+  std::atomic<bool> offMain{true};
+  const auto mainId = std::this_thread::get_id();
+  auto job = [&](int n) {
+    return [&, n] {
+      if (std::this_thread::get_id() == mainId) offMain = false;
+      ran.push_back(n);
+    };
+  };
+  worker.Post(0.5, job(2));
+  worker.Post(0.1, job(1));
+  worker.Post(0.5, job(3));  // same time as 2: after it, in posting order
+  worker.Post(0.9, job(4));
+  EXPECT_EQ(worker.Pump(0.05), 0);  // just short of the first
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(worker.Pump(0.5), 3);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(offMain);
+  EXPECT_EQ(worker.pending(), 1u);
+  EXPECT_DOUBLE_EQ(worker.nextDue(), 0.9);
+}
+
+TEST(SdkWorker, AJobMayPostAnotherThatRunsInTheSamePumpWhenDue) {
+  SdkWorker worker;
+  std::vector<int> ran;
+  worker.Post(0.1, [&] {
+    ran.push_back(1);
+    worker.Post(0.2, [&] { ran.push_back(2); });  // due by the pump's time
+    worker.Post(5.0, [&] { ran.push_back(3); });  // not yet
+  });
+  worker.Pump(1.0);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  worker.Pump(5.0);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(SdkWorker, AThrowingJobIsContainedAndStopDropsWhatIsLeft) {
+  SdkWorker worker;
+  int ran = 0;
+  worker.Post(0, [] { throw std::runtime_error("boom"); });
+  worker.Post(0, [&] { ++ran; });
+  worker.Post(10, [&] { ++ran; });
+  worker.Pump(0);
+  EXPECT_EQ(ran, 1);
+  worker.Stop();
+  EXPECT_EQ(worker.pending(), 0u);
+  EXPECT_EQ(worker.Pump(20), 0);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(SdkBehaviour, ReadsEachFailureModeAndReportsBadFields) {
+  struct Case {
+    const char* json;
+    SdkBehaviour::Failure failure;
+    int failCount;
+    double delay;
+    size_t problems;
+  } cases[] = {
+      {R"({})", SdkBehaviour::Failure::Never, 0, 0.2, 0},
+      {R"({"fail":"always","delay":1.5})", SdkBehaviour::Failure::Always, 0, 1.5, 0},
+      {R"({"fail":3})", SdkBehaviour::Failure::FirstN, 3, 0.2, 0},
+      {R"({"fail":"sometimes","delay":-1})", SdkBehaviour::Failure::Never, 0, 0.2, 2},
+      {R"({"fail":-2,"error":7})", SdkBehaviour::Failure::Never, 0, 0.2, 2},
+      {R"([1,2])", SdkBehaviour::Failure::Never, 0, 0.2, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    SdkBehaviour b = SdkBehaviour::FromJson(nlohmann::json::parse(c.json), {}, "ads.load", problems);
+    EXPECT_EQ(b.failure, c.failure) << c.json;
+    EXPECT_EQ(b.failCount, c.failCount) << c.json;
+    EXPECT_DOUBLE_EQ(b.delay, c.delay) << c.json;
+    EXPECT_EQ(problems.size(), c.problems) << c.json;
+    for (const auto& p : problems) EXPECT_EQ(p.rfind("ads.load", 0), 0u) << p;
+  }
+}
+
+TEST(SdkFailurePlan, TheFirstNCallsFailThenTheRestSucceed) {
+  SdkBehaviour b;
+  b.failure = SdkBehaviour::Failure::FirstN;
+  b.failCount = 2;
+  SdkFailurePlan plan(b);
+  EXPECT_TRUE(plan.NextCallFails());
+  EXPECT_TRUE(plan.NextCallFails());
+  EXPECT_FALSE(plan.NextCallFails());
+  EXPECT_FALSE(plan.NextCallFails());
+  EXPECT_EQ(plan.calls(), 4);
+}
+
+TEST(SdkRecord, AppendsLinesAndRollsOverAtItsBound) {
+  auto dir = std::filesystem::temp_directory_path() / ("sdkrecord-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "analytics.jsonl").string();
+  {
+    SdkRecord record(path, 100);
+    for (int i = 0; i < 10; ++i) record.Append({{"event", "e"}, {"n", i}});
+    EXPECT_EQ(record.lines().size(), 10u);
+    EXPECT_EQ(record.entries().back()["n"], 9);
+  }
+  ASSERT_TRUE(std::filesystem::exists(path + ".1"));
+  EXPECT_LE(std::filesystem::file_size(path), 200u);
+  std::ifstream in(path);
+  std::string line, last;
+  while (std::getline(in, line)) last = line;
+  EXPECT_EQ(nlohmann::json::parse(last)["n"], 9);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace platform
