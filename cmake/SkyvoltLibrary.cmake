@@ -1,9 +1,13 @@
-# skyvolt_layer(NAME folder LINKS deps...)
-# Builds every .cpp below the current folder into the static library skyvolt_<NAME>.
+# skyvolt_layer(NAME [EXCLUDE subfolders...] LINKS deps...)
+# Builds every .cpp below the current folder into the static library skyvolt_<NAME>, except those
+# under the EXCLUDE subfolders (which are libraries of their own, at another place in the layers).
 # Headers are included by their path from the repository root ("core/Logs.h").
 function(skyvolt_layer name)
-  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(sources)
     add_library(skyvolt_${name} STATIC ${sources})
     target_include_directories(skyvolt_${name} PUBLIC ${PROJECT_SOURCE_DIR})
