@@ -19,6 +19,7 @@
 #include "platform/resources/Templates.h"
 #include "scenes/AutoStartGame.h"
 #include "scenes/templates/ContentTemplates.h"
+#include "scenes/templates/PanelTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/RoadTemplates.h"
 
@@ -157,6 +158,7 @@ void RegisterGameScenes(platform::Engine& engine, const GameSceneOptions& option
   RegisterPlayerTemplates();
   RegisterRoadTemplates();
   RegisterContentTemplates();
+  RegisterPanelTemplates();
   // The game scene is loaded anew for every run.
   engine.RegisterScene(kGameScene, "Game", [options](platform::Scene&) { BuildGameScene(options); });
 }
