@@ -25,6 +25,12 @@ Registry& R() {
 
 void Templates::Register(std::string path, Builder build) { R().builders[std::move(path)] = std::move(build); }
 
+void Templates::Unregister(std::string_view path) {
+  Registry& r = R();
+  if (auto it = r.builders.find(path); it != r.builders.end()) r.builders.erase(it);
+  if (auto it = r.built.find(path); it != r.built.end()) r.built.erase(it);
+}
+
 bool Templates::Has(std::string_view path) { return R().builders.find(path) != R().builders.end(); }
 
 std::vector<std::string> Templates::Paths() {

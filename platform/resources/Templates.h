@@ -17,6 +17,9 @@ class Templates {
   using Builder = std::function<void(GameObject& root)>;
   // Registers (or replaces) the builder for `path`. Call before the first Load of that path.
   static void Register(std::string path, Builder build);
+  // Forgets the builder for `path` (and its built template in the current engine): tests of what a
+  // missing template does.
+  static void Unregister(std::string_view path);
   static bool Has(std::string_view path);
   // Every registered path, sorted (for the data validator).
   static std::vector<std::string> Paths();
