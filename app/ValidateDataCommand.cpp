@@ -37,13 +37,13 @@ int Print(const DesignerDataReport& report, const std::string& resourcesDir) {
 }
 
 DesignerDataReport Check(const std::string& resourcesDir, const Brinehold::Skyvolt::KnownNames& names,
-                         const std::vector<std::string>& knownTemplates) {
+                         bool checkTemplates) {
   DesignerDataReport out;
   Brinehold::Skyvolt::DataValidator validator(names);
   auto report = validator.ValidateResources(resourcesDir);
   out.problems = report.problems;
   out.files = report.files.size() + CountLayoutFiles(resourcesDir);
-  auto layoutProblems = Brinehold::Skyvolt::LevelLayout::Validate(resourcesDir, kLastLayout, knownTemplates);
+  auto layoutProblems = Brinehold::Skyvolt::LevelLayout::Validate(resourcesDir, kLastLayout, checkTemplates);
   out.problems.insert(out.problems.end(), layoutProblems.begin(), layoutProblems.end());
   return out;
 }
@@ -51,7 +51,7 @@ DesignerDataReport Check(const std::string& resourcesDir, const Brinehold::Skyvo
 }  // namespace
 
 DesignerDataReport CheckDesignerData(const std::string& resourcesDir, bool checkNames) {
-  if (!checkNames) return Check(resourcesDir, {}, {});
+  if (!checkNames) return Check(resourcesDir, {}, false);
   // The game's template names are registered with its scenes; a scratch engine takes the scenes.
   std::unique_ptr<platform::Engine> scratch;
   if (!platform::Engine::HasCurrent()) scratch = std::make_unique<platform::Engine>();
@@ -59,13 +59,13 @@ DesignerDataReport CheckDesignerData(const std::string& resourcesDir, bool check
   Brinehold::Skyvolt::KnownNames names;
   names.isTemplate = [](std::string_view name) { return platform::Templates::Has(name); };
   names.isPicture = [](std::string_view name) { return platform::HasPicture(name); };
-  return Check(resourcesDir, names, platform::Templates::Paths());
+  return Check(resourcesDir, names, true);
 }
 
 int RunValidateData(const std::string& resourcesDir) { return Print(CheckDesignerData(resourcesDir), resourcesDir); }
 
 int RunValidateData(const std::string& resourcesDir, const Brinehold::Skyvolt::KnownNames& names) {
-  return Print(Check(resourcesDir, names, {}), resourcesDir);
+  return Print(Check(resourcesDir, names, false), resourcesDir);
 }
 
 }  // namespace skyvolt_app

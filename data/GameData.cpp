@@ -23,10 +23,9 @@ std::string FileProblem(const std::string& file, const std::string& field, const
       return file + ": " + field + ": \"" + std::string(name) +
              "\" is no resources name (it must stay inside the resources folder)";
     case LoadError::Kind::Unreadable:
-      return error.file + ": (file): cannot be read";
     case LoadError::Kind::Malformed:
-      return error.file + ": (file): malformed JSON at line " + std::to_string(error.line) + ", column " +
-             std::to_string(error.column) + ": " + error.explanation;
+    case LoadError::Kind::OutOfRange:
+      return error.Line();
     case LoadError::Kind::None:
       break;
   }

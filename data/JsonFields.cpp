@@ -1,5 +1,7 @@
 #include "data/JsonFields.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -45,9 +47,25 @@ const nlohmann::json* JsonFields::Field(const char* name, Need need) {
   return &*it;
 }
 
+namespace {
+
+// The parser keeps a whole number beyond 64 bits ("1e12" or 99999999999999999999) as a double: it is
+// still a whole number, only too large.
+bool WholeBeyond(const nlohmann::json& value, double low, double high) {
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return std::isfinite(number) && number == std::floor(number) && (number < low || number > high);
+}
+
+}  // namespace
+
 void JsonFields::Int(const char* name, int& out, Need need) {
   const nlohmann::json* value = Field(name, need);
   if (!value) return;
+  if (WholeBeyond(*value, INT32_MIN, INT32_MAX)) {
+    Problem(name, "out of range for a 32-bit whole number");
+    return;
+  }
   if (!value->is_number_integer()) {
     Problem(name, "expected a whole number, found " + TypeName(*value));
     return;
@@ -67,6 +85,10 @@ void JsonFields::Int(const char* name, int& out, Need need) {
 void JsonFields::UInt32(const char* name, std::uint32_t& out, Need need) {
   const nlohmann::json* value = Field(name, need);
   if (!value) return;
+  if (WholeBeyond(*value, 0, std::numeric_limits<std::uint32_t>::max())) {
+    Problem(name, value->get<double>() < 0 ? "must not be negative" : "out of range for a 32-bit unsigned number");
+    return;
+  }
   if (!value->is_number_integer()) {
     Problem(name, "expected a whole number, found " + TypeName(*value));
     return;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Logs.h"
+#include "gameplay/GoalStage.h"
 #include "gameplay/interactables/ADefender.h"
 #include "gameplay/interactables/ATableCollectable.h"
 #include "gameplay/interactables/Cash.h"
@@ -30,21 +32,36 @@ struct Reader {
   std::vector<std::string>& problems;
   void Problem(const std::string& where, const std::string& what) { problems.push_back(file + ": " + where + ": " + what); }
 
+  // Positions and values are kept as floats: a number beyond a float's range cannot be placed.
+  static bool FitsFloat(const json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+  }
+
   std::optional<glm::vec3> Vec3(const json& o, const char* name, const std::string& where) {
     auto it = o.find(name);
     if (it == o.end()) return std::nullopt;
     if (!it->is_array() || it->size() != 3 ||
-        !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number() && std::isfinite(v.get<double>()); })) {
+        !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
       Problem(where + "." + name, "expected three numbers [x, y, z]");
+      return std::nullopt;
+    }
+    if (!std::all_of(it->begin(), it->end(), FitsFloat)) {
+      Problem(where + "." + name, "out of range (each number at most 3.4e38 either way)");
       return std::nullopt;
     }
     return glm::vec3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
   }
 
   bool Number(const json& v, const std::string& where) {
-    if (v.is_number() && std::isfinite(v.get<double>())) return true;
-    Problem(where, "expected a number");
-    return false;
+    if (!v.is_number()) {
+      Problem(where, "expected a number");
+      return false;
+    }
+    if (!FitsFloat(v)) {
+      Problem(where, "out of range (at most 3.4e38 either way)");
+      return false;
+    }
+    return true;
   }
   bool WholeAtLeastZero(const json& v, const std::string& where) {
     if (v.is_number_unsigned() || (v.is_number_integer() && v.get<int64_t>() >= 0)) return true;
@@ -129,9 +146,11 @@ float* StepOf(platform::GameObject& o) {
   return nullptr;
 }
 
-void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, std::vector<std::string>& problems) {
+void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, std::vector<std::string>& problems,
+                    bool& goal) {
   if (!p.templatePath.empty()) {
     platform::GameObject* prefab = platform::Templates::Load(p.templatePath);
+    if (prefab && prefab->GetComponentInChildren<GoalStage>(true)) goal = true;
     if (!prefab) {
       problems.push_back(file + ": " + p.where + ".template: no object template named \"" + p.templatePath + "\"");
     } else {
@@ -146,7 +165,7 @@ void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, st
       if (p.showPercent && !prefab->GetComponent<Pillar>()) refuse("showPercent", "percent display (it is no pillar)");
     }
   }
-  for (const auto& c : p.children) CheckPlacement(c, file, problems);
+  for (const auto& c : p.children) CheckPlacement(c, file, problems, goal);
 }
 
 void Place(const LevelLayout::Placement& p, platform::Transform& parent, std::vector<LevelLayout::Placed>* placed) {
@@ -202,7 +221,11 @@ std::optional<LevelLayout> LevelLayout::Parse(const json& doc, const std::string
 
 bool LevelLayout::CheckTemplates(const std::string& file, std::vector<std::string>& problems) const {
   const size_t before = problems.size();
-  for (const auto& p : objects) CheckPlacement(p, file, problems);
+  bool goal = false;
+  for (const auto& p : objects) CheckPlacement(p, file, problems, goal);
+  // The run ends behind the goal stage (pillars, end trigger): a layout without one never ends.
+  if (!goal)
+    problems.push_back(file + ": objects: no goal stage (such as \"Interactables/GoalStage\"); the run could never end");
   return problems.size() == before;
 }
 
@@ -213,45 +236,32 @@ platform::GameObject* LevelLayout::Build(const std::string& name, platform::Tran
   return root;
 }
 
-platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent, std::vector<Placed>* placed) {
+std::optional<LevelLayout> LevelLayout::Read(const std::string& resourcesRoot, int level, bool checkTemplates,
+                                             std::vector<std::string>& problems) {
   const std::string path = ResourcePath(level);
-  std::optional<json> doc = platform::Resources::LoadJson(path);  // a malformed file logs its own line
-  if (!doc) return nullptr;
-  const std::string file = platform::Resources::FileName(path);
-  std::vector<std::string> problems;
-  std::optional<LevelLayout> layout = Parse(*doc, file, problems);
-  if (layout) layout->CheckTemplates(file, problems);
-  if (!problems.empty()) {
-    for (const auto& line : problems) Zelk::Logs::LogError(line);
-    return nullptr;
+  platform::Resources::LoadError error;
+  std::optional<json> doc = platform::Resources::LoadJsonFrom(resourcesRoot, path, &error);
+  if (!doc) {
+    if (error.kind != platform::Resources::LoadError::Kind::Missing) problems.push_back(error.Line());
+    return std::nullopt;
   }
+  const std::string file = platform::Resources::FileName(path);
+  std::optional<LevelLayout> layout = Parse(*doc, file, problems);
+  if (layout && checkTemplates && !layout->CheckTemplates(file, problems)) return std::nullopt;
+  return layout;
+}
+
+platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent, std::vector<Placed>* placed) {
+  std::vector<std::string> problems;
+  std::optional<LevelLayout> layout = Read(platform::Resources::Root(), level, true, problems);
+  for (const auto& line : problems) Zelk::Logs::LogError(line);
+  if (!layout) return nullptr;
   return layout->Build("Level_" + std::to_string(level), parent, placed);
 }
 
-std::vector<std::string> LevelLayout::Validate(const std::string& resourcesRoot, int lastLevel,
-                                               const std::vector<std::string>& knownTemplates) {
+std::vector<std::string> LevelLayout::Validate(const std::string& resourcesRoot, int lastLevel, bool checkTemplates) {
   std::vector<std::string> problems;
-  for (int level = 1; level <= lastLevel; ++level) {
-    const std::string path = ResourcePath(level);
-    platform::Resources::LoadError error;
-    std::optional<json> doc = platform::Resources::LoadJsonFrom(resourcesRoot, path, &error);
-    if (!doc) {
-      if (error.kind != platform::Resources::LoadError::Kind::Missing) problems.push_back(error.message);
-      continue;
-    }
-    const std::string file = platform::Resources::FileName(path);
-    std::optional<LevelLayout> layout = Parse(*doc, file, problems);
-    if (!layout || knownTemplates.empty()) continue;
-    std::vector<const Placement*> stack;
-    for (const auto& p : layout->objects) stack.push_back(&p);
-    while (!stack.empty()) {
-      const Placement* p = stack.back();
-      stack.pop_back();
-      if (std::find(knownTemplates.begin(), knownTemplates.end(), p->templatePath) == knownTemplates.end())
-        problems.push_back(file + ": " + p->where + ".template: no object template named \"" + p->templatePath + "\"");
-      for (const auto& c : p->children) stack.push_back(&c);
-    }
-  }
+  for (int level = 1; level <= lastLevel; ++level) Read(resourcesRoot, level, checkTemplates, problems);
   return problems;
 }
 

@@ -19,8 +19,8 @@
 // to a table), "rowIndex" (whole number >= 0) and "showPercent" (true/false) for pillars.
 // A layout must hold a goal stage; pillars are added behind it unless it places its own.
 //
-// A file that is malformed, names a template that does not exist or sets a field its template
-// cannot take is refused as a whole (one error line per problem, "Levels/Level_3.json:
+// A file that is malformed, names a template that does not exist, sets a field its template
+// cannot take or holds no goal stage is refused as a whole (one error line per problem, "Levels/Level_3.json:
 // objects[2].fields.step: ..."), and nothing of it is placed.
 #pragma once
 
@@ -61,8 +61,9 @@ class LevelLayout {
   // Nothing when any problem was found.
   static std::optional<LevelLayout> Parse(const nlohmann::json& doc, const std::string& file,
                                           std::vector<std::string>& problems);
-  // Checks that every named template exists and takes the fields set on it (builds the templates in
-  // the current engine). True when none was wrong.
+  // Checks that every named template exists and takes the fields set on it, and that the layout
+  // holds a goal stage (without one the run could never end). Builds the templates in the current
+  // engine. True when nothing was wrong.
   bool CheckTemplates(const std::string& file, std::vector<std::string>& problems) const;
   // One object placed from the file: the last part of its template's name ("FireRateTable") and the copy.
   struct Placed {
@@ -74,15 +75,22 @@ class LevelLayout {
   platform::GameObject* Build(const std::string& name, platform::Transform* parent,
                               std::vector<Placed>* placed = nullptr) const;
 
-  // The whole load for the spawner: the file of `level`, checked and built under `parent`.
-  // No file: nullptr and no line. A refused file: nullptr, its problems logged as errors.
+  // The one set of rules of a layout file, for the game and the data validator alike: the file of
+  // `level` under `resourcesRoot`, loaded, parsed and (with `checkTemplates`) checked against the
+  // templates of the current engine. No file: nothing and no problem. Any problem: nothing, and the
+  // problems appended to `problems`.
+  static std::optional<LevelLayout> Read(const std::string& resourcesRoot, int level, bool checkTemplates,
+                                         std::vector<std::string>& problems);
+
+  // The whole load for the spawner: Read from the resources root, then built under `parent`.
+  // No file: nullptr and no line. A refused file: nullptr, its problems logged as errors, the same
+  // lines the data validator prints.
   static platform::GameObject* LoadAndBuild(int level, platform::Transform* parent,
                                             std::vector<Placed>* placed = nullptr);
 
   // For the data validator: the problems of every layout file 1..lastLevel present under
-  // `resourcesRoot`, structure only (template names are checked when `knownTemplates` is not empty).
-  static std::vector<std::string> Validate(const std::string& resourcesRoot, int lastLevel,
-                                           const std::vector<std::string>& knownTemplates);
+  // `resourcesRoot`; structure only unless `checkTemplates` (then as the game loads them).
+  static std::vector<std::string> Validate(const std::string& resourcesRoot, int lastLevel, bool checkTemplates);
 };
 
 }  // namespace Brinehold::Skyvolt

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -41,7 +42,92 @@ std::string Explanation(const char* what) {
   return message;
 }
 
+// Walks a document the parser refused for a reason other than its syntax (a number beyond a
+// double) and remembers where it stopped: the byte offset and the field path of the value there.
+class Locator : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    frames_.push_back({false, 0, {}});
+    return true;
+  }
+  bool key(string_t& name) override {
+    frames_.back().key = name;
+    return true;
+  }
+  bool end_object() override { return End(); }
+  bool start_array(std::size_t) override {
+    frames_.push_back({true, 0, {}});
+    return true;
+  }
+  bool end_array() override { return End(); }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception&) override {
+    position_ = position;
+    token_ = token;
+    return false;
+  }
+
+  std::size_t position() const { return position_; }
+  const std::string& token() const { return token_; }
+  // "PlaneData.data[3].year", "(top)" outside any object or array.
+  std::string Path() const {
+    std::string path;
+    for (const Frame& f : frames_) {
+      if (f.array) {
+        path += "[" + std::to_string(f.index) + "]";
+      } else {
+        if (!path.empty()) path += ".";
+        path += f.key;
+      }
+    }
+    return path.empty() ? "(top)" : path;
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    std::size_t index;  // arrays: elements finished so far, so the index of the one being read
+    std::string key;    // objects: the key being read
+  };
+  bool Value() {
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+  bool End() {
+    frames_.pop_back();
+    return Value();
+  }
+  std::vector<Frame> frames_;
+  std::size_t position_ = 0;
+  std::string token_;
+};
+
 }  // namespace
+
+std::string Resources::LoadError::Line() const {
+  switch (kind) {
+    case Kind::Refused:
+      return file + ": (file): refused: a resources path is a name inside the resources folder";
+    case Kind::Unreadable:
+      return file + ": (file): cannot be read";
+    case Kind::Malformed:
+      return file + ": (file): malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) +
+             ": " + explanation;
+    case Kind::OutOfRange:
+      return file + ": " + field + ": " + explanation + " (line " + std::to_string(line) + ", column " +
+             std::to_string(column) + ")";
+    case Kind::Missing:
+    case Kind::None:
+      break;
+  }
+  return "";
+}
 
 void Resources::SetRoot(std::string dir) { RootStorage() = std::move(dir); }
 
@@ -102,6 +188,20 @@ std::optional<nlohmann::json> Resources::LoadJsonFrom(const std::string& root, s
     e.explanation = Explanation(parseError.what());
     e.message = "Resources: " + e.file + ": malformed JSON at line " + std::to_string(e.line) + ", column " +
                 std::to_string(e.column) + ": " + e.explanation;
+    return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    // The syntax is sound but a number does not fit a double ("1e400"): walk the text again to say
+    // which field holds it.
+    Locator locator;
+    nlohmann::json::sax_parse(text, &locator);
+    e.kind = LoadError::Kind::OutOfRange;
+    // The parser stops at the number's last character; point at its first.
+    const std::size_t length = locator.token().size();
+    LineAndColumn(text, locator.position() > length ? locator.position() - length + 1 : locator.position(), e.line,
+                  e.column);
+    e.field = locator.Path();
+    e.explanation = "the number " + locator.token() + " is out of range (beyond the largest number, about 1.8e308)";
+    e.message = "Resources: " + e.Line();
     return std::nullopt;
   }
 }

@@ -21,18 +21,26 @@ class Resources {
   // "GameData/GameData" -> <root>/GameData/GameData.json.
   // Missing file: std::nullopt and no log line.
   // Malformed JSON: std::nullopt and one error line naming the file and the line and column.
+  // A number too large for a double (1e400): std::nullopt and one error line naming the file, the
+  // field that holds it ("objects[2].position[0]"), the line and the column.
   // Refused name: std::nullopt and one error line naming it.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
 
   // Why a load gave nothing.
   struct LoadError {
-    enum class Kind { None, Missing, Refused, Unreadable, Malformed };
+    enum class Kind { None, Missing, Refused, Unreadable, Malformed, OutOfRange };
     Kind kind = Kind::None;
     std::string file;         // "GameData/GameData.json" (the name as given when refused)
-    std::size_t line = 0;     // Malformed: where the JSON breaks, 1-based
+    std::size_t line = 0;     // Malformed, OutOfRange: where the JSON breaks, 1-based
     std::size_t column = 0;   //   column in characters, 1-based
-    std::string explanation;  // Malformed: what the parser expected there
+    std::string field;        // OutOfRange: the field holding the number ("PlaneData.data[3].year";
+                              //   "(top)" for a document that is only the number)
+    std::string explanation;  // Malformed: what the parser expected there; OutOfRange: what is wrong
     std::string message;      // the one line LoadJson logs ("" when Missing)
+
+    // The problem as a designer-data line, "<file>: <field>: <problem>" ("(file)" as the field when
+    // the whole file is at fault); "" when Missing or None.
+    std::string Line() const;
   };
 
   // The same load from an explicit root, without logging; `error` (when given) says why nothing came.

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/resources/Resources.h"
 #include "tests/data/TempFolder.h"
 #include "tests/support/LogCapture.h"
@@ -124,6 +127,53 @@ TEST_F(GameDataLoad, FaultyFieldsAreNamedAndKeepTheirDefaults) {
   testing_support::ScopedLogCapture log;
   EXPECT_NE(GameData::Ins(), nullptr);
   EXPECT_EQ(log.errors(), loaded.problems);
+}
+
+// Numbers beyond what their field holds, written as designers type them. A number beyond a double
+// cannot even be parsed; the file gives one line saying where, and the game starts without it.
+TEST_F(GameDataLoad, NumbersTooLargeAreOneLineEachAndNeverAbort) {
+  std::ifstream in(kSmall / "GameData/GameData.json");
+  const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = original;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  };
+  const struct {
+    std::string from, to, line;
+  } cases[] = {
+      {"\"MaxDamage\": 250", "\"MaxDamage\": 1e10",
+       "GameData/GameData.json: PlaneData.MaxDamage: out of range for a 32-bit whole number"},
+      {"\"MaxDamage\": 250", "\"MaxDamage\": -99999999999999999999",
+       "GameData/GameData.json: PlaneData.MaxDamage: out of range for a 32-bit whole number"},
+      {"\"amountReward\": 100", "\"amountReward\": 18446744073709551616",
+       "GameData/GameData.json: mysteryBoxData.data[0].amountReward: out of range for a 32-bit unsigned number"},
+      {"\"amountReward\": 100", "\"amountReward\": -1e19",
+       "GameData/GameData.json: mysteryBoxData.data[0].amountReward: must not be negative"},
+      {"\"year\": 1910", "\"year\": 1e39", "GameData/GameData.json: PlaneData.data[1].year: out of range for a float"},
+      {"\"year\": 1910", "\"year\": 2e308",
+       "GameData/GameData.json: PlaneData.data[1].year: the number 2e308 is out of range (beyond the largest number, "
+       "about 1.8e308) (line 7, column 28)"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Write("GameData/GameData.json", with(c.from, c.to));
+    folder.WriteJson("GameData/Board.json", data_tests::ReadJson(kSmall / "GameData/Board.json"));
+    EXPECT_THAT(GameData::Load(folder.str()).problems, ElementsAre(c.line)) << c.to;
+    GameData::SetInstance(nullptr);
+    platform::Resources::SetRoot(folder.str());
+    testing_support::ScopedLogCapture log;
+    GameData::Ins();
+    EXPECT_THAT(log.errors(), ElementsAre(c.line)) << c.to;
+  }
+  // In a file the catalogue names, the line names that file.
+  TempFolder folder;
+  folder.Write("GameData/GameData.json", original);
+  folder.Write("GameData/Board.json", "{\"Leaderboard\": [{\"Name\": \"US Ace\", \"Star\": -1e400}]}");
+  EXPECT_THAT(GameData::Load(folder.str()).problems,
+              ElementsAre("GameData/Board.json: Leaderboard[0].Star: the number -1e400 is out of range (beyond the "
+                          "largest number, about 1.8e308) (line 1, column 45)"));
 }
 
 TEST_F(GameDataLoad, NamedFilesThatAreBrokenOrOutsideTheRootAreProblems) {

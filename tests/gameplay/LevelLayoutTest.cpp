@@ -147,14 +147,61 @@ TEST_F(LevelLayoutTest, TheValidatorListsTheProblemsOfEveryLayoutFile) {
   Write(2, R"({"objects": [{"template": "RoadTest/Guard"}, {"template": 5}]})");
   Write(3, R"({"objects": [{"template": "Interactables/Nope"}]})");
   Write(4, R"({"objects": [ )");
-  const auto problems = LevelLayout::Validate(root.string(), 27, {"RoadTest/FireRateTable", "RoadTest/Guard",
-                                                                   "RoadTest/Cash", "RoadTest/DamageTable",
-                                                                   "RoadTest/GoalStage"});
-  ASSERT_EQ(problems.size(), 3u);
-  EXPECT_NE(problems[0].find("Levels/Level_2.json: objects[1].template: missing"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[1].find("Levels/Level_3.json: objects[0].template: no object template named"), std::string::npos)
-      << problems[1];
-  EXPECT_NE(problems[2].find("Level_4.json"), std::string::npos) << problems[2];
+  const auto problems = LevelLayout::Validate(root.string(), 27, true);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "Levels/Level_2.json: objects[1].template: missing: the name of the object template to place",
+                          "Levels/Level_3.json: objects[0].template: no object template named \"Interactables/Nope\"",
+                          "Levels/Level_3.json: objects: no goal stage (such as \"Interactables/GoalStage\"); the run "
+                          "could never end",
+                          "Levels/Level_4.json: (file): malformed JSON at line 1, column 15: syntax error while parsing "
+                          "value - unexpected end of input; expected '[', '{', or a literal",
+                      }));
+}
+
+// What the validator passes the game plays, and what it refuses the game refuses with the same
+// lines, then plays a generated level: a layout the spawner takes can always end.
+TEST_F(LevelLayoutTest, TheValidatorAndTheGameApplyTheSameRules) {
+  const struct {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"good", kGoodLayout},
+      {"no goal stage", R"({"objects": [{"template": "RoadTest/Guard", "position": [0, 0, 30]}]})"},
+      {"a field the template lacks",
+       R"({"objects": [{"template": "RoadTest/Cash", "fields": {"health": 5}}, {"template": "RoadTest/GoalStage"}]})"},
+      {"a number beyond a double", R"({"objects": [{"template": "RoadTest/GoalStage", "position": [0, 0, 1e400]}]})"},
+      {"a number beyond a float", R"({"objects": [{"template": "RoadTest/GoalStage", "position": [0, 0, 1e39]}]})"},
+      {"a value beyond a float",
+       R"({"objects": [{"template": "RoadTest/Guard", "fields": {"health": -1e300}}, {"template": "RoadTest/GoalStage"}]})"},
+  };
+  for (const auto& c : cases) {
+    Write(7, c.text);
+    const std::vector<std::string> refused = LevelLayout::Validate(root.string(), 27, true);
+    testing_support::ScopedLogCapture log;
+    LevelSpawner& s = Play(7);
+    bool played = false;
+    for (const auto& placed : s.spawned()) played = played || placed.kind == "Level_7";
+    EXPECT_EQ(played, refused.empty()) << c.what;
+    for (const auto& line : refused) EXPECT_TRUE(log.Contains(line)) << c.what << ": " << line;
+    if (!refused.empty()) EXPECT_TRUE(log.Contains("Level_7 not found! Use random level.")) << c.what;
+    EXPECT_EQ(All<EndTrigger>().size(), 1u) << c.what << ": the run can end";
+    EXPECT_FALSE(log.Contains("GoalStage not found")) << c.what;
+    platform::Object::Destroy(&s.gameObject());
+    platform::Object::Destroy(container);
+    platform::Object::Destroy(ground);
+    Frames(1);
+  }
+  Write(7, R"({"objects": [{"template": "RoadTest/Cash", "fields": {"health": 5}}]})");
+  EXPECT_EQ(LevelLayout::Validate(root.string(), 27, true),
+            (std::vector<std::string>{
+                "Levels/Level_7.json: objects[0].fields.health: \"RoadTest/Cash\" has no health (it is no defender)",
+                "Levels/Level_7.json: objects: no goal stage (such as \"Interactables/GoalStage\"); the run could "
+                "never end"}));
+  Write(7, R"({"objects": [{"template": "RoadTest/GoalStage",
+    "position": [0, 0, 1e400]}]})");
+  EXPECT_EQ(LevelLayout::Validate(root.string(), 27, true),
+            (std::vector<std::string>{"Levels/Level_7.json: objects[0].position[2]: the number 1e400 is out of range "
+                                      "(beyond the largest number, about 1.8e308) (line 2, column 24)"}));
 }
 
 }  // namespace
