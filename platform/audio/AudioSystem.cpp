@@ -5,13 +5,17 @@
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
 
+#include <string>
+
 namespace platform {
 
 AudioSystem::AudioSystem(bool openDevice) : mixer_(std::make_unique<AudioMixer>()) {
   if (openDevice) {
     auto device = std::make_unique<SdlAudioBackend>(*mixer_);
     if (device->ok()) backend_ = std::move(device);
-    else Log::Error("[Audio] using the null audio back-end: no sound will be heard");
+    else
+      Log::Warning("[Audio] no audio device (" + (device->error().empty() ? std::string("none found") : device->error()) +
+                   "): the game runs without sound");
   }
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
 }

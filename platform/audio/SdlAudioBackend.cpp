@@ -17,7 +17,7 @@ void Callback(void* user, Uint8* stream, int bytes) {
 SdlAudioBackend::SdlAudioBackend(AudioMixer& mixer) : mixer_(mixer) {
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Error(std::string("[Audio] no audio: ") + SDL_GetError());
+      error_ = SDL_GetError();
       return;
     }
     initialisedSubsystem_ = true;
@@ -31,7 +31,7 @@ SdlAudioBackend::SdlAudioBackend(AudioMixer& mixer) : mixer_(mixer) {
   want.userdata = &mixer_;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
-    Log::Error(std::string("[Audio] cannot open the audio device: ") + SDL_GetError());
+    error_ = SDL_GetError();
     return;
   }
   SDL_PauseAudioDevice(device_, 0);

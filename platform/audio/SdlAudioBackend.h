@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -9,10 +10,12 @@ namespace platform {
 
 class SdlAudioBackend : public AudioBackend {
  public:
-  // Opens the default device; check ok() (false with an error line when none opens).
+  // Opens the default device; check ok() (false when none opens; error() then says why, and
+  // nothing is logged here: the audio system says it once).
   explicit SdlAudioBackend(AudioMixer& mixer);
   ~SdlAudioBackend() override;
   bool ok() const { return device_ != 0; }
+  const std::string& error() const { return error_; }
   const char* name() const override { return "sdl"; }
   bool realtime() const override { return true; }
 
@@ -20,6 +23,7 @@ class SdlAudioBackend : public AudioBackend {
   AudioMixer& mixer_;
   unsigned device_ = 0;
   bool initialisedSubsystem_ = false;
+  std::string error_;
 };
 
 }  // namespace platform

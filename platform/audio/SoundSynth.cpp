@@ -23,10 +23,19 @@ std::vector<Note> Impact(float pitch, float length, float noise) {
           {0, length * 0.6f, 0, 0, Wave::Noise, noise}};
 }
 
-std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> Build() {
-  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+// A clip's recipe: its length and notes. The recipes are written down at once (cheap); a clip is
+// rendered the first time it is asked for, so start-up pays only for the sounds it plays.
+struct Recipe {
+  float length;
+  std::vector<Note> notes;
+  std::shared_ptr<AudioClip> clip;  // rendered on first use
+};
+using Recipes = std::map<std::string, Recipe, std::less<>>;
+
+Recipes Build() {
+  Recipes clips;
   auto add = [&](const std::string& name, float length, std::vector<Note> notes) {
-    clips[name] = SoundSynth::Render(name, length, notes);
+    clips[name] = Recipe{length, std::move(notes), nullptr};
   };
   add("buttonClickAudio", 0.08f, {{0, 0.06f, 1200, 900, Wave::Square, 0.25f, 0.001f}});
   add("unlockSound", 0.7f, {{0, 0.15f, Midi(72), 0, Wave::Triangle}, {0.12f, 0.15f, Midi(76), 0, Wave::Triangle},
@@ -72,10 +81,10 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> Build() {
   return clips;
 }
 
-std::mutex buildMutex;
-const std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Clips() {
-  std::lock_guard<std::mutex> lock(buildMutex);
-  static const auto clips = Build();
+// Sounds are asked for from the main thread and the audio device's thread alike.
+std::mutex clipsMutex;
+Recipes& Clips() {
+  static Recipes clips = Build();
   return clips;
 }
 }  // namespace
@@ -119,12 +128,24 @@ std::shared_ptr<AudioClip> SoundSynth::Render(const std::string& name, float len
 }
 
 std::shared_ptr<AudioClip> SoundSynth::Get(std::string_view name) {
-  const auto& clips = Clips();
+  std::lock_guard<std::mutex> lock(clipsMutex);
+  Recipes& clips = Clips();
   auto it = clips.find(name);
-  return it == clips.end() ? nullptr : it->second;
+  if (it == clips.end()) return nullptr;
+  Recipe& recipe = it->second;
+  if (!recipe.clip) recipe.clip = Render(it->first, recipe.length, recipe.notes);
+  return recipe.clip;
+}
+
+bool SoundSynth::IsRendered(std::string_view name) {
+  std::lock_guard<std::mutex> lock(clipsMutex);
+  Recipes& clips = Clips();
+  auto it = clips.find(name);
+  return it != clips.end() && it->second.clip;
 }
 
 std::vector<std::string> SoundSynth::Names() {
+  std::lock_guard<std::mutex> lock(clipsMutex);
   std::vector<std::string> names;
   for (const auto& [n, c] : Clips()) names.push_back(n);
   return names;

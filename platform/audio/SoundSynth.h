@@ -1,6 +1,7 @@
-// SoundSynth: makes every sound of the game at start-up, so it ships no audio files. Clips are
-// named after the sound player's clip fields ("buttonClickAudio", "winAudio"...), plus "bgMusic",
-// a loop of about eight seconds that ends where it starts. Made once per process, on first use.
+// SoundSynth: makes every sound of the game, so it ships no audio files. Clips are named after the
+// sound player's clip fields ("buttonClickAudio", "winAudio"...), plus "bgMusic", a loop of about
+// eight seconds that ends where it starts. Each clip is made once per process, the first time it is
+// asked for (Names renders nothing). Safe from any thread.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,8 @@ class SoundSynth {
   // The clip of that name, or nullptr.
   static std::shared_ptr<AudioClip> Get(std::string_view name);
   static std::vector<std::string> Names();
+  // Whether the clip has been made already; false for unknown names.
+  static bool IsRendered(std::string_view name);
   // Renders notes into a clip of `length` seconds (notes fade out over their duration).
   static std::shared_ptr<AudioClip> Render(const std::string& name, float length, const std::vector<Note>& notes,
                                            int sampleRate = 44100);

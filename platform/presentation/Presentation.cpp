@@ -57,9 +57,7 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
   if (!p.audio) {
     p.audio = &engine.AddSystem<AudioSystem>(window != nullptr && options.audioDevice);
   }
-  // Start-up work done once: the sounds and the pictures, and the font.
-  SoundSynth::Names();
-  PictureRegistry::Names();
+  // Sounds and pictures are made on first use; only the font is loaded here.
   if (!Font::Default()) Log::Error("[Presentation] texts will not show: the font " + options.fontPath + " did not load");
   return p;
 }

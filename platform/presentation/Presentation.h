@@ -1,7 +1,7 @@
 // Presentation: what the player sees and hears, installed in one call. Adds to the engine the
 // Renderer (GL when a window is given and GL starts, else null), the UISystem (reads touches from
 // the engine's InputSystem; add that first) and the AudioSystem (SDL audio when a window is given
-// and a device opens, else null), makes every sound clip, and paints the built-in pictures.
+// and a device opens, else null) and loads the font; sounds and pictures are made on first use.
 // Headless runs (no window) get the null back-ends: same behaviour, no device.
 #pragma once
 

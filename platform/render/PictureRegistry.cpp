@@ -235,22 +235,30 @@ std::shared_ptr<Texture> PaintInterface(const std::string& kind, const std::stri
   return p.Done(name);
 }
 
+// The name table is filled at once (cheap); each picture is painted the first time it is asked
+// for, so start-up and the data check, which only look names up, paint nothing.
 struct Registry {
+  struct Entry {
+    std::shared_ptr<Sprite> sprite;                 // painted or registered
+    std::function<std::shared_ptr<Texture>()> paint;  // until painted
+  };
   std::mutex mutex;
-  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> pictures;
+  std::map<std::string, Entry, std::less<>> pictures;
   bool built = false;
 
-  void Add(const std::string& name, std::shared_ptr<Texture> t) { pictures[name] = Sprite::FromTexture(std::move(t), name); }
+  void Add(const std::string& name, std::function<std::shared_ptr<Texture>()> paint) {
+    pictures[name] = Entry{nullptr, std::move(paint)};
+  }
   void BuildIfNeeded() {
     if (built) return;
     built = true;
     for (int i = 0; i < 16; ++i) {
       std::string n = "Icons/Plane_" + std::to_string(i);
-      Add(n, PaintPlane(i, n));
+      Add(n, [i, n] { return PaintPlane(i, n); });
     }
     for (int i = 0; i < 6; ++i) {
       std::string n = "Icons/Drone_" + std::to_string(i);
-      Add(n, PaintDrone(i, n));
+      Add(n, [i, n] { return PaintDrone(i, n); });
     }
     const char* items[] = {"AviatorHelmet", "BomberJacket", "BrassCompass", "FlightGoggles", "GSuit", "JetHelmet",
                            "LeatherCap", "OxygenMask", "PilotGloves", "RadioHeadset", "SilkScarf", "VisorHUD"};
@@ -258,24 +266,26 @@ struct Registry {
     for (const char* item : items) {
       std::string n = std::string("Icons/Item_") + item;
       Color c = Color::Lerp(Color::Hex(0x8D6E63), Color::Hex(0x26C6DA), k / 11.0f);
-      Add(n, PaintBadge(c, k++, n));
+      Add(n, [c, k, n] { return PaintBadge(c, k, n); });
+      ++k;
     }
     const char* progress[] = {"DoubleShoot", "TripleShoot", "Drone", "SuperPower", "ShowFireShotBtn", "ShowFusionBtn",
                               "ShowOfferDrone"};
     k = 0;
     for (const char* item : progress) {
       std::string n = std::string("Icons/Progress_") + item;
-      Add(n, PaintBadge(Color::Lerp(Color::Hex(0xFF7043), Color::Hex(0xAB47BC), k / 6.0f), k + 2, n));
+      Color c = Color::Lerp(Color::Hex(0xFF7043), Color::Hex(0xAB47BC), k / 6.0f);
+      Add(n, [c, k, n] { return PaintBadge(c, k + 2, n); });
       ++k;
     }
     for (const char* ui : {"Cash", "Star", "Battery", "Lock", "Ad", "Settings", "Sound", "Music", "Vibrate", "Home",
                            "Inventory", "Leaderboard", "Trophy", "Close", "Check", "Arrow", "Gift", "MysteryBox"}) {
       std::string n = std::string("Icons/") + ui;
-      Add(n, PaintInterface(ui, n));
+      Add(n, [ui, n] { return PaintInterface(ui, n); });
     }
     for (const char* ui : {"White", "Circle", "RoundedPanel"}) {
       std::string n = std::string("UI/") + ui;
-      Add(n, PaintInterface(ui, n));
+      Add(n, [ui, n] { return PaintInterface(ui, n); });
     }
   }
 };
@@ -292,17 +302,37 @@ std::shared_ptr<Sprite> PictureRegistry::Get(std::string_view name) {
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
   auto it = r.pictures.find(name);
-  return it == r.pictures.end() ? nullptr : it->second;
+  if (it == r.pictures.end()) return nullptr;
+  Registry::Entry& entry = it->second;
+  if (!entry.sprite && entry.paint) {
+    entry.sprite = Sprite::FromTexture(entry.paint(), it->first);
+    entry.paint = nullptr;
+  }
+  return entry.sprite;
 }
 
-bool PictureRegistry::Has(std::string_view name) { return Get(name) != nullptr; }
+bool PictureRegistry::Has(std::string_view name) {
+  Registry& r = Instance();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.BuildIfNeeded();
+  auto it = r.pictures.find(name);
+  return it != r.pictures.end() && (it->second.sprite || it->second.paint);
+}
+
+bool PictureRegistry::IsPainted(std::string_view name) {
+  Registry& r = Instance();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.BuildIfNeeded();
+  auto it = r.pictures.find(name);
+  return it != r.pictures.end() && it->second.sprite;
+}
 
 void PictureRegistry::Register(const std::string& name, std::shared_ptr<Sprite> sprite) {
   Registry& r = Instance();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
   if (sprite && sprite->name.empty()) sprite->name = name;
-  r.pictures[name] = std::move(sprite);
+  r.pictures[name] = Registry::Entry{std::move(sprite), nullptr};
 }
 
 std::vector<std::string> PictureRegistry::Names() {
@@ -310,7 +340,8 @@ std::vector<std::string> PictureRegistry::Names() {
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
   std::vector<std::string> names;
-  for (const auto& [n, s] : r.pictures) names.push_back(n);
+  for (const auto& [n, e] : r.pictures)
+    if (e.sprite || e.paint) names.push_back(n);
   return names;
 }
 

@@ -1,6 +1,6 @@
 // PictureRegistry: the game's pictures by name ("Icons/Plane_3", "Icons/Cash"...). The game
-// ships no image files: the built-in pictures are painted as simple vector icons the first time
-// any picture is asked for, and the scenes may register more (a plane model drawn to a texture,
+// ships no image files: the built-in pictures are simple vector icons, each painted the first time
+// it is asked for (looking a name up with Has or Names paints nothing), and the scenes may register more (a plane model drawn to a texture,
 // say). Names are the ones the designer data uses; the data validator checks them with
 // HasPicture. Process-wide; main thread.
 #pragma once
@@ -19,6 +19,8 @@ class PictureRegistry {
   // The picture, or nullptr (no error line: callers decide whether a missing one matters).
   static std::shared_ptr<Sprite> Get(std::string_view name);
   static bool Has(std::string_view name);
+  // Whether the picture has been painted (or registered) already; false for unknown names.
+  static bool IsPainted(std::string_view name);
   // Adds or replaces a picture.
   static void Register(const std::string& name, std::shared_ptr<Sprite> sprite);
   // Every name, sorted.
