@@ -43,7 +43,7 @@ class PanelLook {
   static constexpr platform::Color TitleBar{0.18f, 0.42f, 0.86f, 1};       // title band (blue)
   static constexpr platform::Color ButtonGreen{0.24f, 0.74f, 0.30f, 1};    // the main action
   static constexpr platform::Color ButtonGrey{0.45f, 0.49f, 0.58f, 1};     // secondary actions
-  static constexpr float RimWidth = 10;          // canvas units
+  static constexpr float RimWidth = 14;          // canvas units
   static constexpr float TitleBarHeight = 150;
   static constexpr float TitleFontSize = 72;
   static constexpr float TextFontSize = 52;
