@@ -1,6 +1,7 @@
 #include "persistence/DateTimeText.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace Zelk::Core::Data {
 namespace {
@@ -164,8 +165,14 @@ std::optional<TimeSpan> DateTimeText::ParseConstant(std::string_view s) {
   if (!Digits(s, pos, 2, h) || !Expect(s, pos, ':') || !Digits(s, pos, 2, mi) || !Expect(s, pos, ':') ||
       !Digits(s, pos, 2, se) || !Fraction(s, pos, frac) || pos != s.size() || h > 23 || mi > 59 || se > 59)
     return std::nullopt;
-  const int64_t ticks = days * kTicksPerDay + (h * 3600 + mi * 60 + se) * kTicksPerSecond + frac;
-  return TimeSpan(negative ? -ticks : ticks);
+  // Days up to kMaxDays keep this sum below 2^64; whether it fits 64-bit ticks depends on the
+  // sign: the longest negative duration is one tick longer than the longest positive one.
+  const uint64_t magnitude = static_cast<uint64_t>(days) * kTicksPerDay +
+                             static_cast<uint64_t>(h * 3600 + mi * 60 + se) * kTicksPerSecond +
+                             static_cast<uint64_t>(frac);
+  const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+  if (magnitude > limit) return std::nullopt;
+  return TimeSpan(negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude));
 }
 
 }  // namespace Zelk::Core::Data

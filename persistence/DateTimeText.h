@@ -1,7 +1,8 @@
 // DateTimeText: the text forms in which the secure store keeps dates and durations.
 //   date:     round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" followed by the kind: "Z" for universal
 //             time, "+hh:mm" / "-hh:mm" for local time, nothing for unspecified
-//   duration: constant form "[-][d.]hh:mm:ss[.fffffff]"
+//   duration: constant form "[-][d.]hh:mm:ss[.fffffff]", from -10675199.02:48:05.4775808 to
+//             10675199.02:48:05.4775807 (64-bit ticks); a text beyond them does not parse
 // Times count ticks of 100 ns; a date's ticks are counted from 0001-01-01T00:00:00 in its own clock
 // (local dates keep the offset they were written with).
 #pragma once

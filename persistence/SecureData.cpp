@@ -36,8 +36,17 @@ void SecureData::SaveKey(std::string_view key, std::string_view valuePrefix, std
 }
 
 std::string SecureData::GetEncryptedValue(std::string_view key) {
-  std::string value = Store().GetString(EncryptedKey(key));
-  if (!value.empty()) value.erase(0, 1);  // the type code, not compared with the type asked for
+  const std::string name = EncryptedKey(key);
+  std::string value = Store().GetString(name);
+  if (!value.empty()) {
+    value.erase(0, 1);  // the type code, not compared with the type asked for
+    return value;
+  }
+  // The store answers the default for a row of another type: a secure entry kept as a number is
+  // damaged, not missing. A text row gives its own value whatever the default, so a second default
+  // tells the two apart.
+  if (Store().GetString(name, "?") == "?" && Store().HasKey(name))
+    throw SecureDataError(std::string(key), "the entry is not text");
   return value;
 }
 

@@ -9,8 +9,8 @@
 // The type code is not checked on reading: an 8-byte value read as a 4-byte one gives its low half.
 //
 // Reads: a missing entry, or one holding only its type code, gives the caller's default. Any other
-// defect (not Base64, another key, bad padding, too short for the type, a name or date that does not
-// parse) throws SecureDataError naming the key; the entry is neither logged, repaired nor deleted
+// defect (not text, not Base64, another key, bad padding, too short for the type, a name or date
+// that does not parse) throws SecureDataError naming the key; the entry is neither logged, repaired nor deleted
 // here, so callers decide (UserData logs it and uses the default). Writes throw
 // platform::StorageError when the store refuses them. Main thread only; nothing is cached.
 #pragma once

@@ -238,14 +238,20 @@ TEST_F(SecureData, EnumsDatesAndDurationsAreText) {
       {TimeSpan(0), "00:00:00"},
       {std::chrono::hours(26) + std::chrono::minutes(3) + TimeSpan(5), "1.02:03:00.0000005"},
       {-std::chrono::seconds(90), "-00:01:30"},
+      {TimeSpan::max(), "10675199.02:48:05.4775807"},  // the longest durations 64-bit ticks hold
+      {TimeSpan::min(), "-10675199.02:48:05.4775808"},
   };
   for (const auto& [span, text] : spans) {
     data::SecureData::SetTimeSpan("span", span);
     EXPECT_EQ(data::SecureData::GetString("span", ""), text);
     EXPECT_EQ(data::SecureData::GetTimeSpan("span", TimeSpan(1)), span) << text;
   }
-  data::SecureData::SetString("span", "25:00:00");
-  EXPECT_THROW(data::SecureData::GetTimeSpan("span", TimeSpan(0)), SecureDataError);
+  // In the right form but not a duration, or beyond the longest one: an error, never a wrapped value.
+  for (const char* bad : {"25:00:00", "10675199.02:48:05.4775808", "-10675199.02:48:05.4775809",
+                          "10675199.23:59:59.9999999", "-10675199.23:59:59", "10675200.00:00:00"}) {
+    data::SecureData::SetString("span", bad);
+    EXPECT_THROW(data::SecureData::GetTimeSpan("span", TimeSpan(0)), SecureDataError) << bad;
+  }
 }
 
 }  // namespace

@@ -154,6 +154,29 @@ TEST_F(UserData, DamagedEntryLogsItsKeyReadsTheDefaultAndStaysAsItWas) {
     EXPECT_NE(log.errors()[0].find("\"CurrentCash\""), std::string::npos) << log.errors()[0];
     EXPECT_EQ(store->GetString(name), stored);
   }
+  // Kept as a number rather than as text (a save edited by hand, another program's entry): as
+  // damaged as the others, while an empty entry or a type code alone is the one silent default.
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    size_t lines;
+  } forms[] = {
+      {"an int", [&] { store->SetInt(name, 5); }, 1},
+      {"a float", [&] { store->SetFloat(name, 5.5f); }, 1},
+      {"empty text", [&] { store->SetString(name, ""); }, 0},
+      {"a type code alone", [&] { store->SetString(name, "4"); }, 0},
+  };
+  for (const auto& form : forms) {
+    form.write();
+    ScopedLogCapture log;
+    EXPECT_EQ(Zelk::UserData::CurrentCash(), 0u) << form.what;
+    ASSERT_EQ(log.errors().size(), form.lines) << form.what;
+    if (form.lines) {
+      EXPECT_NE(log.errors()[0].find("\"CurrentCash\": the entry is not text"), std::string::npos) << log.errors()[0];
+    }
+    EXPECT_TRUE(store->HasKey(name)) << form.what << ": left as it was";
+  }
+  EXPECT_EQ(store->GetString(name), "4");
   // A damaged "FirstSession" is still present: not the first session, and not rewritten.
   store->SetString(Zelk::UserData::EncryptedKey("FirstSession"), "0garbage");
   EXPECT_FALSE(Zelk::UserData::FirstSession());
