@@ -11,6 +11,8 @@
 //   never runs the callback).
 // - Hide() on a panel that is already hidden does nothing (no callback).
 // - With TabToExit, a tap on backGround (it must carry a Button) calls HideUI().
+// - A derived Show() override is what enabling runs; a panel that overrides RemapReferences calls
+//   BaseUI::RemapReferences first.
 #pragma once
 
 #include <functional>
@@ -53,8 +55,10 @@ class BaseUI : public platform::Component {
   // The node the animations scale: mainFrame, or the panel's own object.
   platform::GameObject& Frame() const;
 
-  void OnEnable() override;
-  void Start() override;
+  // Opening on enable and the first-run set-up belong to the base: panels use OnFuctionEnable and
+  // OnStart.
+  void OnEnable() final;
+  void Start() final;
 
  protected:
   void RemapReferences(const platform::CloneMap& map) override;
