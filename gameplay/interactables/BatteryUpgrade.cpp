@@ -75,8 +75,12 @@ void BatteryUpgrade::LightBoxes() {
 }
 
 platform::Routine BatteryUpgrade::IECurtainAnim(int energy) {
-  while (true) {
-    curtainScale -= curtainStep;
+  // Two deliveries may close the curtain at once, and more energy may come than the tables hold:
+  // the curtain stops shut, never past it (a negative scale draws it mirrored).
+  while (energy > 0 && curtainScale > 0) {
+    curtainScale = std::max(0.0f, curtainScale - curtainStep);
+    // Steps of 1 / total mask in floats leave a crumb after the last unit: that is shut too.
+    if (curtainScale < curtainStep * 0.5f) curtainScale = 0;
     --energy;
     if (curtain) {
       platform::Transform& c = curtain->transform();
@@ -88,7 +92,6 @@ platform::Routine BatteryUpgrade::IECurtainAnim(int energy) {
       });
     }
     co_await platform::WaitForSeconds(CurtainStepWait);
-    if (energy <= 0 || curtainScale <= 0) break;
   }
 }
 

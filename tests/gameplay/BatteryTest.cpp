@@ -263,6 +263,31 @@ TEST_F(BatteryTest, UpgradeCurtainClosesOneStepPerUnitOfEnergy) {
   EXPECT_EQ(t1.maskValue, 3);
 }
 
+// However the energy comes (all at once, more than the masks hold, two deliveries closing it
+// together), the curtain stops shut at scale 0 and never turns past it.
+TEST_F(BatteryTest, UpgradeCurtainStopsShutWhateverEnergyComes) {
+  const std::vector<int> deliveries[] = {{12}, {20}, {8, 8}, {3, 3, 3, 3, 3}, {1, 100}};
+  for (const auto& energies : deliveries) {
+    BatteryUpgrade& up = Spawn<BatteryUpgrade>("Upgrade", {-4, 0, 70}, {2, 2, 3});
+    BatteryTable& t0 = MakeTable(6, {0, 0, 80});
+    BatteryTable& t1 = MakeTable(6, {2, 0, 80});
+    up.batteryTables = {&t0, &t1};
+    up.curtain = Child(up.gameObject(), "Curtain");
+    Frame();
+    for (int energy : energies) {
+      BatteryBreak& b = Spawn<BatteryBreak>("Broken", {0, 0, 20});
+      b.projectileCollected = energy;
+      up.CollectBattery(&b);
+      Seconds(0.05f);
+    }
+    Seconds(16);
+    EXPECT_EQ(up.curtainScale, 0) << energies.size() << " deliveries, the first " << energies[0];
+    EXPECT_EQ(up.curtain->transform().localScale().x, 0) << energies.size() << " deliveries, the first " << energies[0];
+    platform::Object::Destroy(&up.gameObject());
+    Frame();
+  }
+}
+
 TEST_F(BatteryTest, BrokenBatteryThrowsAFragmentPerShotThenDeliversThem) {
   BatteryUpgrade& up = Spawn<BatteryUpgrade>("Upgrade", {-4, 0, 70}, {2, 2, 3});
   up.upgradePos = Child(up.gameObject(), "UpgradePos");
