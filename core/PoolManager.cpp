@@ -162,7 +162,7 @@ void PoolManager::DestroyPooled(GameObject* prefab) {
 }
 
 void PoolManager::UnRegisterPool(GameObject* prefab) {
-  if (!prefab || !IsRegistered(prefab)) return;
+  if (!IsRegistered(prefab)) return;  // a null template gets IsRegistered's line
   RecycleAll(prefab);
   DestroyPooled(prefab);
 }

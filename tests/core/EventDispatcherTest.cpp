@@ -34,7 +34,8 @@ class EventDispatcherTest : public ::testing::Test {
 // Records which of its handlers ran, in order.
 struct Recorder {
   std::vector<std::string>* calls;
-  void Ping() { calls->push_back("ping"); }
+  std::string label = "ping";
+  void Ping() { calls->push_back(label); }
   void Score(OnScore e) { calls->push_back("score " + std::to_string(e.value)); }
   void ScoreRef(const OnScore& e) { calls->push_back("scoreRef " + std::to_string(e.value)); }
   void Mutate(OnScore e) {
@@ -128,8 +129,8 @@ TEST_F(EventDispatcherTest, FreeFunctionsRegisterAndRemove) {
 
 TEST_F(EventDispatcherTest, DispatchUsesSnapshotOfListeners) {
   std::vector<std::string> calls;
-  Recorder second{&calls};
-  Recorder late{&calls};
+  Recorder second{&calls, "second"};
+  Recorder late{&calls, "late"};
   int owner = 0;
   // The first callback removes the second and adds a third.
   events->AddListener<OnPing>(&owner, [&] {
@@ -140,11 +141,11 @@ TEST_F(EventDispatcherTest, DispatchUsesSnapshotOfListeners) {
   events->AddListener<OnPing>(&second, &Recorder::Ping);
 
   events->Dispatch<OnPing>();
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "ping"}));  // removed one still heard this time
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));  // removed one still heard this time
 
   calls.clear();
   events->Dispatch<OnPing>();  // second is gone, the late one hears from now on
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "ping"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
   EXPECT_FALSE(events->HasListener<OnPing>(EventCallback::Of<OnPing>(&second, &Recorder::Ping)));
 }
 

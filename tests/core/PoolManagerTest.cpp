@@ -216,6 +216,7 @@ TEST_F(PoolManagerTest, NullArgumentsGiveTheirErrorLines) {
                               "[PoolManager] Cannot spawn a null prefab!",
                               "[PoolManager] Cannot spawn a null object. Return value=null",
                               "[PoolManager] Cannot check 'IsPoolable' with null game object.",
+                              "[PoolManager] Cannot check 'IsPoolable' with null game object.",  // unregistering
                           }));
 }
 
