@@ -23,6 +23,11 @@ class AdEvent {
   using Callback = std::function<void(Args...)>;
   using Token = int;
 
+  AdEvent() = default;
+  // A copy (of a component template) starts with no callbacks: they belonged to the original.
+  AdEvent(const AdEvent&) {}
+  AdEvent& operator=(const AdEvent&) { return *this; }
+
   Token Add(Callback callback) {
     if (!callback) return 0;
     std::lock_guard<std::mutex> lock(mutex_);

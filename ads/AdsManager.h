@@ -33,6 +33,7 @@
 
 #include "ads/AdEvent.h"
 #include "core/SingletonBehaviourDontDestroy.h"
+#include "services/Mediation.h"
 
 namespace Zelk::Api::Ads {
 
@@ -40,11 +41,6 @@ class AdmobMediation;
 class MaxMediation;
 struct AdValue;
 struct MaxAdInfo;
-
-// The mediation platform of a paid-impression report: the attribution SDK's codes; the member
-// names are sent to analytics as text. spareNetwork is never produced.
-enum class Mediation { firstNetwork = 1, spareNetwork = 2, secondNetwork = 3 };
-const char* MediationName(Mediation mediation);
 
 class AdsManager : public SingletonBehaviourDontDestroy<AdsManager> {
  public:
