@@ -2,7 +2,7 @@
 // LateUpdate). When the live one changes, the camera blends from where it is to the new one over
 // blendTime seconds of game time (smooth in and out), position, rotation and field of view; a
 // change during a blend starts a new blend from the current pose. The first live camera is taken
-// at once.
+// at once. A kick jolts the camera off that pose and lets it spring back (a hit felt on screen).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,6 +22,11 @@ class CameraRig : public Component {
   // Makes `camera` live by raising its priority above every other (blend: seconds, < 0 = blendTime).
   void SwitchTo(VirtualCamera& camera, float blend = -1);
   VirtualCamera* liveCamera() const;
+  // Jolts the camera by `offset` (metres, world axes), swinging back and forth around its pose and
+  // settling back onto it over `seconds` of game time. A new kick replaces one still running.
+  void Kick(const glm::vec3& offset, float seconds = 0.35f);
+  // Where the kick has the camera now, relative to its pose (zero when none runs).
+  glm::vec3 kickOffset() const;
   bool isBlending() const { return blending_; }
   // 0..1 through the current blend (1 when not blending).
   float blendProgress() const;
@@ -41,6 +46,8 @@ class CameraRig : public Component {
   glm::vec3 fromPosition_{0};
   glm::quat fromRotation_{1, 0, 0, 0};
   float fromFov_ = 60;
+  glm::vec3 kick_{0};
+  float kickLength_ = 0, kickElapsed_ = 0;
 };
 
 }  // namespace platform

@@ -32,14 +32,32 @@ struct DrawItem {
   bool blend = false;
   bool depthTest = true;
   bool depthWrite = true;
+  bool fog = true;                            // blended into the pass's fog (when it has one)
   bool clip = false;
   ClipRect clipRect;
   DrawKind kind = DrawKind::Mesh;
   uint64_t objectId = 0;                      // the scene object that drew it (tests, picking)
 };
 
+// Distance fog of a pass: surfaces blend into `color` from `start` to `end` metres from the camera.
+struct FogData {
+  bool enabled = false;
+  glm::vec3 color{0.7f, 0.8f, 0.9f};
+  float start = 50, end = 150;                // metres
+};
+
+// A sky drawn behind a pass before its items: a vertical gradient by view direction, from
+// `bottom` (straight down) through `horizon` to `top` (straight up).
+struct SkyData {
+  bool enabled = false;
+  glm::vec3 top{0.25f, 0.5f, 0.9f}, horizon{0.75f, 0.85f, 0.95f}, bottom{0.5f, 0.55f, 0.5f};
+};
+
 struct RenderPass {
   glm::mat4 view{1}, projection{1};
+  glm::vec3 cameraPosition{0};                // world, metres (fog distances)
+  FogData fog;
+  SkyData sky;
   glm::vec3 lightDirection{0.3f, -1, 0.5f};   // direction the light travels, normalised
   glm::vec3 lightColor{1, 1, 1};
   glm::vec3 ambient{0.4f, 0.4f, 0.45f};

@@ -1,6 +1,8 @@
 // The only file that includes GL headers. One shader does every surface: texture (or white) times
 // material colour times vertex colour, optionally lit by one directional light plus ambient, with
-// the "_FillAmount" cut on the raw texture v. Alpha8 textures (font atlases) are sampled as alpha.
+// the "_FillAmount" cut on the raw texture v, then blended into the pass's fog by the distance from
+// the camera. Alpha8 textures (font atlases) are sampled as alpha. A second small shader paints the
+// sky's gradient behind a pass from the direction each pixel looks in.
 #include "platform/render/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
@@ -20,6 +22,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uMVP;
+uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTiling;
 uniform vec2 uOffset;
@@ -27,8 +30,10 @@ out vec3 vNormal;
 out vec2 vUV;
 out float vRawV;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
   gl_Position = uMVP * vec4(aPosition, 1.0);
+  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   vNormal = uNormalMatrix * aNormal;
   vUV = aUV * uTiling + uOffset;
   vRawV = aUV.y;
@@ -41,6 +46,7 @@ in vec3 vNormal;
 in vec2 vUV;
 in float vRawV;
 in vec4 vColor;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform int uAlphaTexture;
 uniform vec4 uColor;
@@ -49,6 +55,10 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uFill;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
   if (vRawV > uFill) discard;
@@ -60,7 +70,41 @@ void main() {
     c.rgb *= uAmbient + uLightColor * nd;
   }
   if (c.a < 0.004) discard;
+  if (uFog == 1) {
+    float d = distance(vWorld, uCameraPosition);
+    float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    c.rgb = mix(c.rgb, uFogColor, f);
+  }
   fragColor = c;
+}
+)";
+
+// The sky: one triangle over the whole target; each pixel's view direction from the inverse of
+// the pass's view-projection, its height above the horizon picking the gradient's colour.
+const char* kSkyVertexShader = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragmentShader = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float h = dir.y;
+  vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.6))
+                    : mix(uHorizon, uBottom, clamp(-h * 6.0, 0.0, 1.0));
+  fragColor = vec4(c, 1.0);
 }
 )";
 
@@ -100,7 +144,9 @@ struct GlRenderBackend::Impl {
   bool ContextAlive() const { return !contextCurrent || contextCurrent(); }
   bool ok = false;
   std::string rendererName;
-  GLuint program = 0;
+  GLuint program = 0, skyProgram = 0, skyVao = 0;
+  GLint uInverseViewProjection = -1, uTop = -1, uHorizon = -1, uBottom = -1;
+  GLint uModel = -1, uFog = -1, uFogColor = -1, uFogRange = -1, uCameraPosition = -1;
   GLint uMVP = -1, uNormalMatrix = -1, uTiling = -1, uOffset = -1, uTexture = -1, uAlphaTexture = -1, uColor = -1,
         uLit = -1, uLightDirection = -1, uLightColor = -1, uAmbient = -1, uFill = -1;
   GLuint dynamicVao = 0, dynamicVbo = 0;
@@ -143,29 +189,44 @@ bool GlRenderBackend::Impl::Start() {
   }
   const GLubyte* r = glGetString(GL_RENDERER);
   rendererName = r ? reinterpret_cast<const char*>(r) : "";
-  std::string error;
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-  if (!vs || !fs) {
-    Log::Error("[Renderer] shader did not compile: " + error);
-    return false;
-  }
-  program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    Log::Error("[Renderer] shader did not link");
-    return false;
-  }
+  auto link = [](const char* vertex, const char* fragment, const char* what) -> GLuint {
+    std::string error;
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!vs || !fs) {
+      if (vs) glDeleteShader(vs);
+      Log::Error(std::string("[Renderer] the ") + what + " shader did not compile: " + error);
+      return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &linked);
+    if (!linked) {
+      Log::Error(std::string("[Renderer] the ") + what + " shader did not link");
+      glDeleteProgram(p);
+      return 0;
+    }
+    return p;
+  };
+  program = link(kVertexShader, kFragmentShader, "surface");
+  if (!program) return false;
+  skyProgram = link(kSkyVertexShader, kSkyFragmentShader, "sky");
+  if (!skyProgram) return false;
+  uInverseViewProjection = glGetUniformLocation(skyProgram, "uInverseViewProjection");
+  uTop = glGetUniformLocation(skyProgram, "uTop");
+  uHorizon = glGetUniformLocation(skyProgram, "uHorizon");
+  uBottom = glGetUniformLocation(skyProgram, "uBottom");
+  glGenVertexArrays(1, &skyVao);
 #define UNIFORM(n) n = glGetUniformLocation(program, #n)
   UNIFORM(uMVP); UNIFORM(uNormalMatrix); UNIFORM(uTiling); UNIFORM(uOffset); UNIFORM(uTexture);
   UNIFORM(uAlphaTexture); UNIFORM(uColor); UNIFORM(uLit); UNIFORM(uLightDirection); UNIFORM(uLightColor);
-  UNIFORM(uAmbient); UNIFORM(uFill);
+  UNIFORM(uAmbient); UNIFORM(uFill); UNIFORM(uModel); UNIFORM(uFog); UNIFORM(uFogColor); UNIFORM(uFogRange);
+  UNIFORM(uCameraPosition);
 #undef UNIFORM
   glGenVertexArrays(1, &dynamicVao);
   glGenBuffers(1, &dynamicVbo);
@@ -282,6 +343,8 @@ void GlRenderBackend::Impl::Release() {
   }
   glDeleteVertexArrays(1, &dynamicVao);
   glDeleteBuffers(1, &dynamicVbo);
+  glDeleteVertexArrays(1, &skyVao);
+  glDeleteProgram(skyProgram);
   glDeleteProgram(program);
 }
 
@@ -384,20 +447,41 @@ void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    if (pass.sky.enabled) {
+      glDisable(GL_SCISSOR_TEST);
+      glDisable(GL_BLEND);
+      glDisable(GL_DEPTH_TEST);
+      glDepthMask(GL_FALSE);
+      glUseProgram(g.skyProgram);
+      glm::mat4 inverse = glm::inverse(viewProjection);
+      glUniformMatrix4fv(g.uInverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+      glUniform3fv(g.uTop, 1, glm::value_ptr(pass.sky.top));
+      glUniform3fv(g.uHorizon, 1, glm::value_ptr(pass.sky.horizon));
+      glUniform3fv(g.uBottom, 1, glm::value_ptr(pass.sky.bottom));
+      glBindVertexArray(g.skyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glUseProgram(g.program);
+      glDepthMask(GL_TRUE);
+    }
+    glUniform3fv(g.uFogColor, 1, glm::value_ptr(pass.fog.color));
+    glUniform2f(g.uFogRange, pass.fog.start, std::max(pass.fog.end, pass.fog.start + 0.001f));
+    glUniform3fv(g.uCameraPosition, 1, glm::value_ptr(pass.cameraPosition));
     glUniform3fv(g.uLightDirection, 1, glm::value_ptr(pass.lightDirection));
     glUniform3fv(g.uLightColor, 1, glm::value_ptr(pass.lightColor));
     glUniform3fv(g.uAmbient, 1, glm::value_ptr(pass.ambient));
-    const glm::mat4 viewProjection = pass.projection * pass.view;
     for (const DrawItem& item : pass.items) {
       if (!item.mesh && item.vertexCount == 0) continue;
       glm::mat4 mvp = viewProjection * item.model;
       glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix4fv(g.uMVP, 1, GL_FALSE, glm::value_ptr(mvp));
+      glUniformMatrix4fv(g.uModel, 1, GL_FALSE, glm::value_ptr(item.model));
       glUniformMatrix3fv(g.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
       glUniform2fv(g.uTiling, 1, glm::value_ptr(item.tiling));
       glUniform2fv(g.uOffset, 1, glm::value_ptr(item.offset));
       glUniform4fv(g.uColor, 1, glm::value_ptr(item.color));
       glUniform1i(g.uLit, item.lit ? 1 : 0);
+      glUniform1i(g.uFog, pass.fog.enabled && item.fog ? 1 : 0);
       glUniform1f(g.uFill, item.fillAmount >= 1 ? 2.0f : item.fillAmount);
       glUniform1i(g.uAlphaTexture, item.texture && item.texture->format() == Texture::Format::Alpha8 ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, g.TextureFor(item.texture));

@@ -10,6 +10,7 @@ class NullRenderBackend : public RenderBackend {
  public:
   NullRenderBackend(int width = 540, int height = 960) : width_(width), height_(height) {}
   const char* name() const override { return "null"; }
+  bool drawsPixels() const override { return false; }
   void DrawableSize(int& width, int& height) const override;
   void Submit(const FrameData& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;

@@ -25,7 +25,7 @@ void ParticleSystem::Stop() { emitting_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
-  glm::vec3 origin = transform().position();
+  glm::vec3 origin = localSpace ? glm::vec3(0) : transform().position();
   glm::quat rotation = transform().rotation();
   float maxAngle = glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f));
   for (int i = 0; i < count; ++i) {
@@ -59,7 +59,10 @@ void ParticleSystem::Update() {
 void ParticleSystem::Collect(RenderContext& context) {
   if (particles_.empty()) return;
   uint32_t first = context.vertexCount();
-  for (const auto& p : particles_) {
+  const glm::vec3 base = localSpace ? transform().position() : glm::vec3(0);
+  for (const auto& q : particles_) {
+    Particle p = q;
+    p.position += base;
     float t = p.lifetime > 0 ? p.age / p.lifetime : 1;
     float half = 0.5f * (startSize + (endSize - startSize) * t);
     glm::vec3 r = context.cameraRight * half, u = context.cameraUp * half;

@@ -2,7 +2,8 @@
 // of burstCount particles at the object's position, each flying off within `spreadAngle` of the
 // object's +y at a speed between the two bounds, pulled by gravity, shrinking and fading from the
 // start to the end colour over its lifetime. With `loop` a new burst follows every `duration`
-// seconds until Stop(). Switching its object on plays it (playOnAwake). Particles live in world space and step on game time. Randomness comes
+// seconds until Stop(). Switching its object on plays it (playOnAwake). Particles live in world space (or, with
+// localSpace, follow the object) and step on game time. Randomness comes
 // from the system's own stream, so effects never change the game's random sequence.
 #pragma once
 
@@ -27,6 +28,7 @@ class ParticleSystem : public Renderable {
   bool playOnAwake = true;                        // play a burst when switched on
   bool loop = false;
   float duration = 1;                             // seconds between bursts when looping
+  bool localSpace = false;                        // particles move with the object (default: world space)
 
   void Play();
   void Stop();                                    // no new bursts; live particles fade out

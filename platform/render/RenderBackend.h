@@ -15,6 +15,9 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual const char* name() const = 0;
+  // False for a back-end that only keeps what it is given (headless): the Renderer then leaves out
+  // what is only there to be seen (decorative renderables, the sky).
+  virtual bool drawsPixels() const { return true; }
   // Size of the target the next frame is drawn into, pixels.
   virtual void DrawableSize(int& width, int& height) const = 0;
   // Draws (and shows) one frame.

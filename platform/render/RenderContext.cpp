@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/PictureRegistry.h"
+
 namespace platform {
 
 void RenderContext::AddBlended(const DrawItem& item, int sortingOrder, const glm::vec3& worldPosition) {
@@ -10,6 +12,11 @@ void RenderContext::AddBlended(const DrawItem& item, int sortingOrder, const glm
 
 void RenderContext::AddOverlay(const DrawItem& item, const glm::vec3& worldPosition) {
   overlay_.push_back({0, glm::dot(worldPosition - cameraPosition, cameraForward), item});
+}
+
+void RenderContext::AddGroundShadow(const glm::vec3& centre, glm::vec2 halfExtents, float opacity) {
+  if (opacity <= 0 || halfExtents.x <= 0 || halfExtents.y <= 0) return;
+  shadows_.push_back({centre, halfExtents, std::min(opacity, 1.0f)});
 }
 
 DrawItem RenderContext::DynamicItem(uint32_t firstVertex) const {
@@ -67,8 +74,25 @@ void RenderContext::Finish(RenderPass& pass) {
   };
   std::stable_sort(blended_.begin(), blended_.end(), farToNear);
   std::stable_sort(overlay_.begin(), overlay_.end(), farToNear);
-  pass.items.reserve(pass.items.size() + opaque_.size() + blended_.size() + overlay_.size());
+  pass.items.reserve(pass.items.size() + opaque_.size() + blended_.size() + overlay_.size() + 1);
   for (auto& item : opaque_) pass.items.push_back(std::move(item));
+  if (!shadows_.empty()) {
+    uint32_t first = vertexCount();
+    for (const Shadow& sh : shadows_) {
+      const glm::vec3 c = sh.centre;
+      const float x = sh.half.x, z = sh.half.y;
+      PushQuad(c + glm::vec3(-x, 0, -z), c + glm::vec3(x, 0, -z), c + glm::vec3(x, 0, z), c + glm::vec3(-x, 0, z),
+               {0, 0}, {1, 1}, glm::vec4(0, 0, 0, sh.opacity));
+    }
+    DrawItem item = DynamicItem(first);
+    item.texture = PictureRegistry::SoftDot();
+    item.lit = false;
+    item.blend = true;
+    item.depthWrite = false;
+    item.kind = DrawKind::Particles;
+    pass.items.push_back(std::move(item));
+    shadows_.clear();
+  }
   for (auto& s : blended_) pass.items.push_back(std::move(s.item));
   for (auto& s : overlay_) pass.items.push_back(std::move(s.item));
   opaque_.clear();

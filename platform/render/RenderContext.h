@@ -22,6 +22,11 @@ class RenderContext {
   // `sortingOrder`: lower draws first; `worldPosition` orders equal ones far to near.
   void AddBlended(const DrawItem& item, int sortingOrder, const glm::vec3& worldPosition);
   void AddOverlay(const DrawItem& item, const glm::vec3& worldPosition);
+  // A soft dark spot lying flat at `centre` (world), `halfExtents` metres in x and z, of
+  // `opacity` 0..1 at its middle. All of a frame's spots are drawn as one blended item, right
+  // after the opaque surfaces (so they darken the ground, not what stands on it).
+  void AddGroundShadow(const glm::vec3& centre, glm::vec2 halfExtents, float opacity);
+  size_t groundShadowCount() const { return shadows_.size(); }
 
   // Dynamic triangles: note vertexCount() before pushing, then make an item with DynamicItem.
   std::vector<Vertex>& vertices() { return frame_->dynamicVertices; }
@@ -40,6 +45,7 @@ class RenderContext {
     opaque_.clear();
     blended_.clear();
     overlay_.clear();
+    shadows_.clear();
   }
   void Finish(RenderPass& pass);
 
@@ -52,6 +58,12 @@ class RenderContext {
   FrameData* frame_ = nullptr;
   std::vector<DrawItem> opaque_;
   std::vector<Sorted> blended_, overlay_;
+  struct Shadow {
+    glm::vec3 centre;
+    glm::vec2 half;
+    float opacity;
+  };
+  std::vector<Shadow> shadows_;
 };
 
 }  // namespace platform

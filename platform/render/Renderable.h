@@ -12,6 +12,9 @@ class Renderable : public Component {
  public:
   // Among blended items: lower draws first (drawing layers). Default 0.
   int sortingOrder = 0;
+  // Only looks (scenery, shadows): left out when the back-end draws no pixels (headless), so a
+  // run without a screen never pays for them. Default false.
+  bool decorative = false;
   virtual void Collect(RenderContext& context) = 0;
   // A world-space sphere around everything it draws, for leaving out what the camera cannot see;
   // false when it has none (always drawn).

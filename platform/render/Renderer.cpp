@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/EnabledList.h"
+#include "platform/render/Environment.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngWriter.h"
@@ -59,10 +60,28 @@ void Renderer::Render() {
     frame_.clearColor = camera->backgroundColor.vec4();
     RenderPass pass;
     pass.view = camera->viewMatrix();
+    pass.cameraPosition = camera->transform().position();
+    const bool drawsPixels = backend_->drawsPixels();
+    float farPlane = camera->farClipPlane;
+    if (Environment* env = Environment::current()) {
+      pass.sky.enabled = env->sky && drawsPixels;
+      pass.sky.top = glm::vec3(env->skyTop.vec4());
+      pass.sky.horizon = glm::vec3(env->skyHorizon.vec4());
+      pass.sky.bottom = glm::vec3(env->skyBottom.vec4());
+      if (env->sky) frame_.clearColor = env->skyHorizon.vec4();
+      if (env->fog && env->fogEnd > env->fogStart) {
+        pass.fog.enabled = true;
+        pass.fog.color = glm::vec3(env->fogColor.vec4());
+        pass.fog.start = env->fogStart;
+        pass.fog.end = env->fogEnd;
+        // Past the fog's end every surface is the fog's colour: leave it to the sky.
+        farPlane = std::max(camera->nearClipPlane + 0.1f, std::min(farPlane, env->fogEnd));
+      }
+    }
     // The camera's aspect follows the screen; the target may differ (a window being resized).
     pass.projection = glm::perspective(glm::radians(camera->fieldOfView),
                                        float(frame_.width) / float(std::max(frame_.height, 1)),
-                                       camera->nearClipPlane, camera->farClipPlane);
+                                       camera->nearClipPlane, farPlane);
     if (Light* light = Light::main()) {
       pass.lightDirection = glm::normalize(light->transform().forward());
       pass.lightColor = glm::vec3(light->color.vec4()) * light->intensity;
@@ -83,7 +102,7 @@ void Renderer::Render() {
       if (!o.activeInHierarchy() || !(mask & (1u << (o.layer() & 31)))) return true;
       for (const auto& c : o.components()) {
         auto* r = dynamic_cast<Renderable*>(c.get());
-        if (!r || !r->enabled()) continue;
+        if (!r || !r->enabled() || (r->decorative && !drawsPixels)) continue;
         glm::vec3 centre;
         float radius;
         if (frustumCulling && r->BoundingSphere(centre, radius) && frustum.Outside(centre, radius)) {

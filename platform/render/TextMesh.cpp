@@ -40,12 +40,20 @@ void TextMesh::Collect(RenderContext& context) {
   float dx = -layout_.width * 0.5f * column;
   float dy = layout_.lines * 0.5f * row;
   uint32_t first = context.vertexCount();
-  glm::vec4 c = color;
-  for (const GlyphQuad& q : layout_.quads) {
-    glm::vec2 a = q.min + glm::vec2(dx, dy), b = q.max + glm::vec2(dx, dy);
-    context.PushQuad(origin + right * a.x + up * a.y, origin + right * b.x + up * a.y, origin + right * b.x + up * b.y,
-                     origin + right * a.x + up * b.y, q.uvMin, q.uvMax, c);
+  auto push = [&](glm::vec2 shift, const glm::vec4& c) {
+    for (const GlyphQuad& q : layout_.quads) {
+      glm::vec2 a = q.min + glm::vec2(dx, dy) + shift, b = q.max + glm::vec2(dx, dy) + shift;
+      context.PushQuad(origin + right * a.x + up * a.y, origin + right * b.x + up * a.y,
+                       origin + right * b.x + up * b.y, origin + right * a.x + up * b.y, q.uvMin, q.uvMax, c);
+    }
+  };
+  // The ring first, so the glyphs themselves land on top within the same item.
+  if (outlineWidth > 0 && outlineColor.a > 0) {
+    const float w = outlineWidth, d = outlineWidth * 0.7071f;
+    const glm::vec2 ring[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (const glm::vec2& shift : ring) push(shift, outlineColor.vec4());
   }
+  push(glm::vec2(0), color.vec4());
   DrawItem item = context.DynamicItem(first);
   item.texture = f->atlas();
   item.lit = false;

@@ -1,6 +1,7 @@
 // TextMesh: text drawn in the world (values on tables, "+N" labels). By default it turns to face
 // the camera and is drawn over the scene, so it is always readable; with billboard off it lies in
-// its object's x-y plane, read from a camera looking along the object's +z.
+// its object's x-y plane, read from a camera looking along the object's +z. An outline draws the
+// glyphs again `outlineWidth` around in `outlineColor`, underneath (a ring of eight copies).
 #pragma once
 
 #include <memory>
@@ -22,6 +23,8 @@ class TextMesh : public Renderable {
   bool billboard = true;                         // face the camera (default true)
   bool overlay = true;                           // drawn over the scene (default true)
   std::shared_ptr<Font> font;                    // none: the default font
+  Color outlineColor = Color(0, 0, 0, 1);
+  float outlineWidth = 0;                        // lines of text (0.06 is a bold edge); 0: no outline
 
   void Collect(RenderContext& context) override;
   // Size of the block in metres (before the object's scale); zero without a font.
