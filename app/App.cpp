@@ -11,8 +11,10 @@
 #include "app/CommandLine.h"
 #include "app/DumpLevel.h"
 #include "app/MainLoop.h"
+#include "app/NotificationsCommand.h"
 #include "app/SaveInspector.h"
 #include "app/ValidateDataCommand.h"
+#include "core/Excutor.h"
 #include "core/ZelkConfig.h"
 #include "persistence/UserData.h"
 #include "platform/device/Device.h"
@@ -23,6 +25,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/SdkHost.h"
+#include "platform/sdk/SimRemoteConfigSdk.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
@@ -30,6 +33,11 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
+#include "services/CloudMessaging.h"
+#include "services/CloudStorage.h"
+#include "services/PushNotifications.h"
+#include "services/RemoteConfig.h"
+#include "services/Tracking.h"
 
 #ifndef SKYVOLT_DEFAULT_RESOURCES
 #define SKYVOLT_DEFAULT_RESOURCES "resources"
@@ -79,6 +87,7 @@ int RunApp(int argc, char** argv) {
   std::string dataDir, error;
   if (!ResolveDataDir(o, dataDir, error)) return Fail(error);
   if (o.saveCommand) return RunSaveInspector(o.saveArgs, dataDir);
+  if (o.notificationsCommand) return RunNotificationsCommand(dataDir, std::cout, std::cerr);
 
   // Bad designer data is refused here, with its lines, rather than failing somewhere in a run.
   {
@@ -135,10 +144,25 @@ int RunApp(int argc, char** argv) {
 
   // The simulated SDKs answer from their own thread; their records go to the data folder (autoplay
   // on a fresh save keeps them in memory unless --data-dir is given).
-  platform::SdkHost::Install(engine,
+  platform::SdkHost& sdkHost = platform::SdkHost::Install(engine,
                              platform::SdkSettings::Load(o.sdkConfig.empty() ? platform::SdkSettings::DefaultPath()
                                                                              : o.sdkConfig),
                              o.autoplay && o.dataDir.empty() ? std::string() : dataDir);
+  if (!o.remoteConfig.empty()) {
+    std::error_code missing;
+    if (!std::filesystem::exists(o.remoteConfig, missing))
+      std::fprintf(stderr, "%s\n", fmt::format("--remote-config: '{}' does not exist; the game's defaults are used",
+                                               o.remoteConfig).c_str());
+    sdkHost.Get<platform::SimRemoteConfigSdk>().SetPublisherFile(o.remoteConfig);
+  }
+
+  // The services the game reports to, preloaded in start-up order (until a start-up scene does it).
+  Zelk::Excutor::Instance()->Preload();
+  Zelk::RemoteConfig::Instance()->Preload();
+  Zelk::Api::Notifications::PushNotifications::Instance()->Preload();
+  Zelk::Api::Notifications::CloudMessaging::Instance()->Preload();
+  Zelk::CloudStorage::Instance()->Preload();
+  Zelk::Tracking::Instance()->Preload();
 
   Brinehold::Skyvolt::GameSceneOptions sceneOptions;
   sceneOptions.startOnLoad = o.start;

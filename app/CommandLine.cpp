@@ -18,6 +18,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string HelpText() {
   return "Usage: skyvolt [options]\n"
          "       skyvolt save list | get KEY | set KEY TYPE VALUE | delete KEY [--data-dir DIR]\n"
+         "       skyvolt notifications [--data-dir DIR]   (the reminders the device holds)\n"
          "\n"
          "Options:\n"
          "  --headless              run with no window, no GPU and no audio device (fixed 1/60 s frames)\n"
@@ -28,6 +29,7 @@ std::string HelpText() {
          "  --resources DIR         folder of the designer data (default: the game's resources)\n"
          "  --network MODE          online, offline or system (default system: the system's report)\n"
          "  --sdk-config FILE       how the simulated SDKs behave (default: resources/SdkSettings/SdkSettings.json)\n"
+         "  --remote-config FILE    the publisher's remote values (default: remote-config.json in the data folder)\n"
          "  --validate-data         check the designer data, print each problem, and exit\n"
          "  --dump-level N          print every object the road of level N holds, as JSON lines, and exit\n"
          "                          (with --seed S for the random parts)\n"
@@ -48,6 +50,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (!args.empty() && args[0] == "save") {
     o.saveCommand = true;
+    i = 1;
+  } else if (!args.empty() && args[0] == "notifications") {
+    o.notificationsCommand = true;
     i = 1;
   }
   auto value = [&](const std::string& flag) -> std::optional<std::string> {
@@ -106,6 +111,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value(a)) o.resourcesDir = *v;
     } else if (a == "--sdk-config") {
       if (auto v = value(a)) o.sdkConfig = *v;
+    } else if (a == "--remote-config") {
+      if (auto v = value(a)) o.remoteConfig = *v;
     } else if (a == "--screenshot") {
       if (auto v = value(a)) o.screenshot = *v;
     } else if (a == "--network") {

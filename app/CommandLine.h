@@ -19,6 +19,7 @@ struct Options {
   std::string screenshot;           // PNG written after the last frame (needs --frames)
   std::string network = "system";  // online | offline | system
   std::string sdkConfig;            // simulated SDKs' settings file; empty: the default in resources/
+  std::string remoteConfig;         // publisher's remote values; empty: remote-config.json in the data folder
   bool cheats = false;              // development aids
   bool log = false;                 // information lines on, and a log file in the data folder
   bool validateData = false;        // check the designer data and exit
@@ -28,6 +29,7 @@ struct Options {
   bool autoplay = false;            // play runs with the autopilot, one JSON line per run
   int runs = 1;                     // runs to play with --autoplay
   bool runsGiven = false;
+  bool notificationsCommand = false;  // `skyvolt notifications`: print the scheduled reminders
   // `skyvolt save ...`: the save inspector's words.
   bool saveCommand = false;
   std::vector<std::string> saveArgs;

@@ -3,6 +3,7 @@
 #include "core/EventDispatcherExtension.h"
 #include "persistence/UserData.h"
 #include "platform/engine/Engine.h"
+#include "services/Tracking.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -20,6 +21,7 @@ void LevelStats::Start() {
       return true;
     });
   }
+  Zelk::Tracking::SetUserProperty("skin_own", "plane_" + std::to_string(Zelk::UserData::PlaneLevel()));
 }
 
 void LevelStats::SendInfo(EventDefine::OnEndGame e) {

@@ -40,6 +40,7 @@ class LevelStats : public Zelk::SingletonBehaviour<LevelStats> {
   platform::Handle<platform::GameObject> scoreParentTrans;  // its parent
   bool isGetHighScore = false;                        // true once this run stored a new high score
 
+  // First run: the listeners, the end-of-run screen, and the analytics user property "skin_own".
   void Start() override;
   // OnEndGame: passes the statistics to the end-of-run screen when isWin.
   void SendInfo(EventDefine::OnEndGame e);

@@ -12,6 +12,7 @@
 #include "gameplay/PlaneCtrl.h"
 #include "gameplay/SFX.h"
 #include "persistence/UserData.h"
+#include "services/Tracking.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/Templates.h"
 
@@ -245,6 +246,7 @@ void MachineCollector::CheckInitPlane() {
     AnimInitRotate();
     if (modelChange_) StopCoroutine(modelChange_);
     modelChange_ = StartCoroutine(IEEndModelChange(false));
+    Zelk::Tracking::SetUserProperty("skin_own", "plane_" + std::to_string(UserData::PlaneLevel()));
   }
   if (bought > static_cast<float>(UserData::HighestNumberYearInGame()))
     UserData::SetHighestNumberYearInGame(static_cast<int32_t>(std::trunc(bought)));

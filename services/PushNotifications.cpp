@@ -1,0 +1,43 @@
+#include "services/PushNotifications.h"
+
+#include "core/Logs.h"
+#include "services/DesktopNotify.h"
+
+namespace Zelk::Api::Notifications {
+
+void PushNotifications::OnCreate() {
+  notifyPlatform = std::make_unique<DesktopNotify>();
+  Logs::Log("[Notifications] Initializing...");
+  StartCoroutine(notifyPlatform->Init([] { Logs::Log("[Notifications] Init successfully"); }));
+}
+
+void PushNotifications::SendNoti(const NotifyInfo& info) {
+  PushNotifications* self = Instance();
+  if (!self || !self->notifyPlatform || !info.IsNotNull()) return;
+  self->notifyPlatform->SendNoti(info.title, info.GetRandomContent(), info.waitingTime.ToTimeSpan(),
+                                 info.repeatTime.ToTimeSpan());
+}
+
+void PushNotifications::OnApplicationFocus(bool focused) {
+  if (focused == hasFocus) return;
+  hasFocus = focused;
+  if (!focused) {
+    // Read once: a missing or broken asset is reported at the first departure, not at every one.
+    if (!dataLoaded) {
+      dataLoaded = true;
+      notifyData = LocalNotifyData::Load();
+    }
+    if (!notifyData) return;
+    for (const NotifyInfo& info : notifyData->data) SendNoti(info);
+  } else {
+    Logs::Log("[Notifications] Cancel all on focus.");
+    if (notifyPlatform) notifyPlatform->CancelAll();
+  }
+}
+
+void PushNotifications::OnDestroy() {
+  if (notifyPlatform) notifyPlatform->Dispose();
+  SingletonBehaviourDontDestroy<PushNotifications>::OnDestroy();
+}
+
+}  // namespace Zelk::Api::Notifications

@@ -1,0 +1,46 @@
+// PushNotifications: the local reminders that bring the player back. Kept across scenes.
+//
+// What callers may rely on:
+// - When created it readies the device's notification library (DesktopNotify::Init).
+// - When the app loses focus, every entry of the designers' LocalNotifyData asset is scheduled, in
+//   order, each with a body drawn at random from its contents; entries with neither title nor
+//   contents are skipped. When it regains focus, every notification is cancelled (also those already
+//   shown). A repeated event of the same kind changes nothing, so a departure schedules one set.
+// - SendNoti(info) schedules one notification (nothing for an empty entry or before creation).
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/SingletonBehaviourDontDestroy.h"
+#include "services/INotify.h"
+#include "services/LocalNotifyData.h"
+#include "services/NotifyInfo.h"
+
+namespace Zelk::Api::Notifications {
+
+class PushNotifications : public SingletonBehaviourDontDestroy<PushNotifications> {
+ public:
+  PushNotifications() = default;
+  // A copy (from a template) gets its library when it is created, like the original.
+  PushNotifications(const PushNotifications& other) : SingletonBehaviourDontDestroy<PushNotifications>(other) {}
+
+  static void SendNoti(const NotifyInfo& info);
+
+  // The library behind the service (tests may put their own in before the app leaves).
+  void SetPlatform(std::unique_ptr<INotify> platform) { notifyPlatform = std::move(platform); }
+  INotify* Platform() const { return notifyPlatform.get(); }
+
+  void OnCreate() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<INotify> notifyPlatform;
+  bool hasFocus = true;
+  bool dataLoaded = false;
+  std::optional<LocalNotifyData> notifyData;  // loaded at the first departure
+};
+
+}  // namespace Zelk::Api::Notifications
