@@ -24,6 +24,7 @@ platform::GameObject& Node(platform::Transform& parent, const std::string& name,
   platform::GameObject* o = platform::GameObject::Create(name, &parent);
   auto& rect = RectOf(*o);
   rect.SetAnchor(anchor);
+  rect.pivot = {0.5f, 0.5f};  // offsets place the widget's centre
   rect.sizeDelta = size;
   rect.anchoredPosition = pos;
   return *o;
@@ -37,7 +38,7 @@ platform::Image& Picture(platform::Transform& parent, const std::string& name, g
   image.raycastTarget = false;
   if (!picture.empty()) {
     image.sprite = platform::PictureRegistry::Get(picture);
-    image.preserveAspect = true;
+    image.preserveAspect = picture.rfind("Icons/", 0) == 0;  // icons keep their shape; panels stretch
   }
   return image;
 }

@@ -31,7 +31,8 @@ struct Palette {
 
 // An empty node filling its parent.
 platform::GameObject& Stretched(platform::Transform& parent, const std::string& name);
-// An empty node at `anchor` (fractions of the parent), offset `pos`, of `size` (canvas units).
+// An empty node whose centre sits `pos` from `anchor` (fractions of the parent), of `size` (canvas
+// units).
 platform::GameObject& Node(platform::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size);
 // A plain or pictured rectangle; `picture` names a picture of the registry ("" for none).
