@@ -1,11 +1,13 @@
 #include "app/ValidateDataCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "gameplay/LevelLayout.h"
 #include "platform/engine/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/render/PictureRegistry.h"
 #include "platform/resources/Templates.h"
 #include "scenes/GameScenes.h"
@@ -52,14 +54,34 @@ DesignerDataReport Check(const std::string& resourcesDir, const Brinehold::Skyvo
 
 DesignerDataReport CheckDesignerData(const std::string& resourcesDir, bool checkNames) {
   if (!checkNames) return Check(resourcesDir, {}, false);
-  // The game's template names are registered with its scenes; a scratch engine takes the scenes.
-  std::unique_ptr<platform::Engine> scratch;
-  if (!platform::Engine::HasCurrent()) scratch = std::make_unique<platform::Engine>();
-  Brinehold::Skyvolt::RegisterGameScenes(platform::Engine::Current());
-  Brinehold::Skyvolt::KnownNames names;
-  names.isTemplate = [](std::string_view name) { return platform::Templates::Has(name); };
-  names.isPicture = [](std::string_view name) { return platform::HasPicture(name); };
-  return Check(resourcesDir, names, true);
+  // Building the templates reads the catalogue, which logs its own problems as errors: the same
+  // lines the report holds. They are held back while the check runs and only the others are passed
+  // on, so that each problem is shown once.
+  struct Held {
+    platform::LogLevel level;
+    std::string text;
+  };
+  std::vector<Held> held;
+  platform::Log::Sink previous =
+      platform::Log::SetSink([&held](platform::LogLevel level, std::string_view text) { held.push_back({level, std::string(text)}); });
+  DesignerDataReport report;
+  {
+    // The game's template names are registered with its scenes; a scratch engine takes the scenes.
+    std::unique_ptr<platform::Engine> scratch;
+    if (!platform::Engine::HasCurrent()) scratch = std::make_unique<platform::Engine>();
+    Brinehold::Skyvolt::RegisterGameScenes(platform::Engine::Current());
+    Brinehold::Skyvolt::KnownNames names;
+    names.isTemplate = [](std::string_view name) { return platform::Templates::Has(name); };
+    names.isPicture = [](std::string_view name) { return platform::HasPicture(name); };
+    report = Check(resourcesDir, names, true);
+  }
+  platform::Log::SetSink(previous);
+  for (const Held& line : held) {
+    const bool reported = line.level == platform::LogLevel::Error &&
+                          std::find(report.problems.begin(), report.problems.end(), line.text) != report.problems.end();
+    if (!reported) platform::Log::Write(line.level, line.text);
+  }
+  return report;
 }
 
 int RunValidateData(const std::string& resourcesDir) { return Print(CheckDesignerData(resourcesDir), resourcesDir); }

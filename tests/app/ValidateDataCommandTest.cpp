@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/GameData.h"
+#include "platform/resources/Resources.h"
+#include "tests/support/LogCapture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,6 +69,38 @@ TEST(ValidateDataCommand, EachProblemIsOneLineAndTheStatusFails) {
   Outcome unknown = RunValidate(kShipped.string(), none);
   EXPECT_EQ(unknown.status, 1);
   EXPECT_THAT(unknown.output, ::testing::HasSubstr("PlaneData.data[0].model3D: unknown object template \"Planes/Plane_0\"\n"));
+}
+
+// The full check, as the game and --validate-data run it: each problem of the catalogue and of a
+// level file is one line of the report, and none of them comes again as an error in the log (on a
+// terminal both land on the screen).
+TEST(ValidateDataCommand, EachProblemIsShownOnce) {
+  const fs::path dir = fs::temp_directory_path() / ("skyvolt_validate_once_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(kShipped, dir, fs::copy_options::recursive);
+  std::ifstream in(kShipped / "GameData/GameData.json");
+  nlohmann::json main = nlohmann::json::parse(in);
+  main["PlaneData"]["MaxDamage"] = 1e10;
+  std::ofstream(dir / "GameData/GameData.json") << main.dump(2);
+  std::ofstream(dir / "Levels/Level_3.json")
+      << R"({"objects": [{"template": "Interactables/Cash", "fields": {"health": 5}},
+                        {"template": "Interactables/GoalStage", "position": [0, 0, 40]}]})";
+  const std::string previousRoot = platform::Resources::Root();
+  platform::Resources::SetRoot(dir.string());
+  Brinehold::Skyvolt::GameData::SetInstance(nullptr);
+
+  testing_support::ScopedLogCapture log;
+  const skyvolt_app::DesignerDataReport report = skyvolt_app::CheckDesignerData(dir.string());
+  EXPECT_THAT(report.problems,
+              ::testing::ElementsAre(
+                  "GameData/GameData.json: PlaneData.MaxDamage: out of range for a 32-bit whole number",
+                  "Levels/Level_3.json: objects[0].fields.health: \"Interactables/Cash\" has no health (it is no defender)"));
+  for (const std::string& line : log.errors())
+    EXPECT_THAT(report.problems, ::testing::Not(::testing::Contains(line)));
+
+  Brinehold::Skyvolt::GameData::SetInstance(nullptr);
+  platform::Resources::SetRoot(previousRoot);
+  fs::remove_all(dir);
 }
 
 }  // namespace
