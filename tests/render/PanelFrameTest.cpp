@@ -27,7 +27,7 @@
 using namespace platform;
 using namespace Brinehold::Skyvolt;
 
-extern "C" __attribute__((used)) const char* __asan_default_options() { return "detect_leaks=0"; }
+// Leak checking is off for this whole program (the GL driver's blocks; see OffscreenFrameTest.cpp).
 
 namespace {
 
