@@ -2,6 +2,9 @@
 
 #include "core/Excutor.h"
 #include "platform/device/Device.h"
+#include "services/CloudMessaging.h"
+#include "services/CloudStorage.h"
+#include "services/PushNotifications.h"
 #include "services/RemoteConfig.h"
 #include "services/Tracking.h"
 
@@ -22,6 +25,13 @@ void Bootstrap::AwakeApi() { PreloadServices(); }
 void Bootstrap::PreloadServices() {
   if (preloadRemoteConfig)
     if (auto* remote = Zelk::RemoteConfig::Instance()) remote->Preload();
+  // The local notifications are always there; push messaging, which turns its messages into local
+  // notifications, comes after them.
+  if (auto* notifications = Zelk::Api::Notifications::PushNotifications::Instance()) notifications->Preload();
+  if (preloadCloudMessaging)
+    if (auto* messaging = Zelk::Api::Notifications::CloudMessaging::Instance()) messaging->Preload();
+  if (preloadCloudStorage)
+    if (auto* storage = Zelk::CloudStorage::Instance()) storage->Preload();
   if (preloadAnalytics)
     if (auto* tracking = Zelk::Tracking::Instance()) tracking->Preload();
 }

@@ -1,8 +1,13 @@
 #include "services/startup/Bootstrap.h"
 
+#include <algorithm>
+
 #include "core/Excutor.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Scene.h"
+#include "services/CloudMessaging.h"
+#include "services/CloudStorage.h"
+#include "services/PushNotifications.h"
 #include "services/RemoteConfig.h"
 #include "services/Tracking.h"
 #include "tests/startup/StartupWorld.h"
@@ -43,14 +48,32 @@ TEST_F(BootstrapTest, SetsTheFrameRateAndTheScreenAndKeepsTheServicesAcrossScene
   EXPECT_TRUE(Zelk::Excutor::Initialized());
 }
 
+// The services made by the preloads, in the order they were made (each is an object of its own
+// in the kept scene, named after its type).
+std::vector<std::string> ServicesInOrder(platform::Engine& engine) {
+  static const std::vector<std::string> known = {"Excutor",       "RemoteConfig", "PushNotifications",
+                                                 "CloudMessaging", "CloudStorage", "Tracking"};
+  std::vector<std::string> out;
+  for (platform::GameObject* o : engine.keptScene().GetRootGameObjects())
+    if (std::find(known.begin(), known.end(), o->name()) != known.end()) out.push_back(o->name());
+  return out;
+}
+
+TEST_F(BootstrapTest, TheServicesAreMadeInTheirOrder) {
+  Boot([](Bootstrap&) {});
+  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"Excutor", "RemoteConfig", "PushNotifications",
+                                                                "CloudMessaging", "CloudStorage", "Tracking"}));
+}
+
 TEST_F(BootstrapTest, AServiceWhoseSwitchIsOffIsNotCreated) {
   Boot([](Bootstrap& b) {
     b.preloadRemoteConfig = false;
+    b.preloadCloudMessaging = false;
+    b.preloadCloudStorage = false;
     b.preloadAnalytics = false;
   });
-  EXPECT_TRUE(Zelk::Excutor::Initialized());  // never behind a switch
-  EXPECT_FALSE(Zelk::RemoteConfig::Initialized());
-  EXPECT_FALSE(Zelk::Tracking::Initialized());
+  // The scheduler and the local notifications are never behind a switch.
+  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"Excutor", "PushNotifications"}));
 }
 
 }  // namespace
