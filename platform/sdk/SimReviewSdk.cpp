@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/sdk/SdkHost.h"
 #include "platform/sdk/SdkOverlay.h"
 
@@ -77,9 +78,12 @@ void SimReviewSdk::LaunchReviewFlow(Done done) {
   spec.buttons = {{"NotNow", "Not now", true}, {"Submit", "Submit", true}};
   spec.onClose = [this, done](const std::string& button, bool) {
     record_.Append({{"sdk", "review"}, {"dialog", button.empty() ? "closed" : button}});
+    // The store's dialog is another app: the game comes back to the foreground when it goes.
+    if (Engine::HasCurrent()) Engine::Current().SendApplicationPause(false);
     Answer(0, "", done, "launchReviewFlow");
   };
   overlay->Open(std::move(spec));
+  if (Engine::HasCurrent()) Engine::Current().SendApplicationPause(true);
 }
 
 }  // namespace platform
