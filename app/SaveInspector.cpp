@@ -241,7 +241,10 @@ int Run(std::vector<std::string> args, std::string dataDir, std::ostream& out) {
   const std::string path = (std::filesystem::path(dataDir) / "save.db").string();
   std::error_code ec;
   if (command != "set" && !std::filesystem::exists(path, ec)) throw Failure("save: no save file at " + path);
-  auto sqlite = platform::SqliteStore::Open(path);
+  // list and get only read, so they work on a save they cannot write (a read-only folder).
+  platform::SqliteStore::Options options;
+  options.readOnly = command == "list" || command == "get";
+  auto sqlite = platform::SqliteStore::Open(path, options);
   if (!sqlite) return 1;  // the store has printed the reason
   StoreSwap swap(std::move(sqlite));
   platform::KeyValueStore& store = platform::Prefs::Store();

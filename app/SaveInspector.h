@@ -12,6 +12,7 @@
 //
 // Errors give one line and a non-zero status (1 for a failed operation, 2 for a usage error); the
 // store's own errors (a damaged file) are that line. A missing save file is only created by `set`.
+// `list` and `get` only read the file, so they also work where it cannot be written.
 #pragma once
 
 #include <iosfwd>

@@ -1,6 +1,11 @@
 #include "platform/storage/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #include <cmath>
 #include <filesystem>
@@ -77,22 +82,46 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options 
 
   std::error_code ec;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty() && !std::filesystem::exists(parent, ec))
+  if (!parent.empty() && !std::filesystem::exists(parent, ec) && !options.readOnly)
     std::filesystem::create_directories(parent, ec);
   if (std::filesystem::is_directory(path, ec)) return fail("it is a folder");
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  const bool exists = std::filesystem::exists(path, ec);
+  if (options.readOnly && !exists) return fail("there is no such file");
 
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    sqlite3_close(db);
-    db = nullptr;
-    return fail(reason);
+  std::string copyDir;
+  if (options.readOnly) {
+    std::string reason;
+    db = OpenForReading(path, copyDir, reason);
+    if (!db) return fail(reason);
+  } else {
+    // The write-ahead log and its index live beside the file: SQLite says only "disk I/O error"
+    // when it cannot make them, so a folder or file that cannot be written is named first.
+    if (::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+      return fail("the folder " + folder + " is read-only");
+    if (exists && ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+      return fail("the file is read-only");
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+      std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      sqlite3_close(db);
+      db = nullptr;
+      return fail(reason);
+    }
   }
-  // From here the store owns the handle, so every early return closes it.
+  // From here the store owns the handle (and the copy), so every early return closes it.
   std::unique_ptr<SqliteStore> store(new SqliteStore(db, path));
+  store->copyDir_ = copyDir;
   sqlite3_busy_timeout(db, 500);  // a shared file may be briefly locked by the other process
 
   std::string error, mode, check;
+  if (options.readOnly) {
+    // The first statement reads the file's header: a file that is not a database fails here.
+    if (!PragmaText(db, "PRAGMA quick_check", check, error)) return fail(error);
+    if (check != "ok") return fail("the file is damaged (" + check + ")");
+    if (!store->Prepare()) return fail(sqlite3_errmsg(db));
+    return store;
+  }
   if (!options.shared && !Exec(db, "PRAGMA locking_mode=EXCLUSIVE", error)) return fail(error);
   // The first statement reads the file's header: a file that is not a database fails here.
   if (!PragmaText(db, "PRAGMA journal_mode=WAL", mode, error)) return fail(error);
@@ -110,11 +139,78 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options 
   return store;
 }
 
+sqlite3* SqliteStore::OpenForReading(const std::string& path, std::string& copyDir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path wal = path + "-wal";
+  const bool walHasWrites = fs::exists(wal, ec) && fs::file_size(wal, ec) > 0;
+  std::string uri;
+  auto escape = [](const std::string& p) {
+    std::string out;
+    for (char c : p) {
+      if (c == '%' || c == '?' || c == '#') {
+        char buffer[4];
+        std::snprintf(buffer, sizeof buffer, "%%%02X", static_cast<unsigned char>(c));
+        out += buffer;
+      } else {
+        out += c;
+      }
+    }
+    return out;
+  };
+  const std::string absolute = fs::absolute(file, ec).string();
+  if (::access(folder.c_str(), W_OK) == 0) {
+    // SQLite can make the log's index beside the file and read the log as the game left it.
+    uri = "file:" + escape(absolute) + "?mode=ro";
+  } else if (!walHasWrites) {
+    // Nothing can change a file in a read-only folder, and no log holds writes to merge: read it as is.
+    uri = "file:" + escape(absolute) + "?mode=ro&immutable=1";
+  } else {
+    // Writes of a game that was stopped still sit in the log, which SQLite can only merge where it
+    // can write: read a copy of both in a scratch folder.
+    std::string pattern = (fs::temp_directory_path(ec) / "skyvolt-save-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      error = "the folder is read-only and no scratch folder can be made to read it";
+      return nullptr;
+    }
+    copyDir = pattern;
+    const fs::path copy = fs::path(copyDir) / "save.db";
+    fs::copy_file(file, copy, ec);
+    if (!ec) fs::copy_file(wal, fs::path(copyDir) / "save.db-wal", ec);
+    if (ec) {
+      error = "the folder is read-only and the file cannot be copied to read it: " + ec.message();
+      fs::remove_all(copyDir, ec);
+      copyDir.clear();
+      return nullptr;
+    }
+    uri = "file:" + escape(copy.string());
+  }
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_URI | (copyDir.empty() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  const int rc = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (!copyDir.empty()) fs::remove_all(copyDir, ec);
+    copyDir.clear();
+    return nullptr;
+  }
+  // A copy is only read as well.
+  if (!copyDir.empty()) sqlite3_exec(db, "PRAGMA query_only=ON", nullptr, nullptr, nullptr);
+  return db;
+}
+
 SqliteStore::SqliteStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
   for (sqlite3_stmt* stmt : {get_, has_, set_, delete_, deleteAll_, keys_}) sqlite3_finalize(stmt);
   sqlite3_close(db_);
+  if (!copyDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(copyDir_, ec);
+  }
 }
 
 bool SqliteStore::Prepare() {

@@ -28,10 +28,14 @@ class SqliteStore : public KeyValueStore {
     // Let other processes open the file while this store has it open. Default off: the store holds
     // the file's lock, which halves the cost of a read (no file lock per read).
     bool shared = false;
+    // Only read the file (the save inspector's list and get): works where the folder or the file
+    // cannot be written. Writes then fail with StorageError. The file must exist.
+    bool readOnly = false;
   };
 
   // Opens or creates the file. A file that cannot be opened, is not a store, or is damaged gives one
-  // error line naming the path and the reason, and nullptr; the file is left as it was.
+  // error line naming the path and the reason, and nullptr; the file is left as it was. A folder or
+  // file that cannot be written is named as read-only (unless `readOnly`, which can read it).
   static std::unique_ptr<SqliteStore> Open(const std::string& path, Options options);
   static std::unique_ptr<SqliteStore> Open(const std::string& path) { return Open(path, Options{}); }
   ~SqliteStore() override;
@@ -53,12 +57,16 @@ class SqliteStore : public KeyValueStore {
 
  private:
   SqliteStore(sqlite3* db, std::string path);
+  // Opens the file's database read-only; `copyDir` receives a scratch folder to remove afterwards
+  // when the file had to be read through a copy. nullptr and `error` set when it cannot be opened.
+  static sqlite3* OpenForReading(const std::string& path, std::string& copyDir, std::string& error);
   bool Prepare();
   void Fail(std::string_view what, std::string_view key) const;  // logs and throws StorageError
   void ReadFailed(std::string_view key) const;                    // logs only
 
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::string copyDir_;  // read-only stores read through a copy: its folder, removed on close
   // One prepared statement per kind of operation, reused for every call.
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* has_ = nullptr;

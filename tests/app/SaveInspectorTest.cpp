@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "persistence/UserData.h"
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SqliteStore.h"
+#include "tests/platform/storage/ReadOnlyFolder.h"
 #include "tests/platform/storage/TempDir.h"
 #include "tests/support/LogCapture.h"
 
@@ -75,6 +77,34 @@ TEST(SaveInspector, ListsWhatTheGameWroteDeciphered) {
   EXPECT_TRUE(has({"volume", "plain", "float", "0.25"})) << r.out;
   EXPECT_TRUE(has({"note", "plain", "string", "\"hi\""})) << r.out;
   EXPECT_EQ(rows.size(), 7u);
+}
+
+// A save in a folder that cannot be written (a backup, another user's folder): list and get read it,
+// set says why it cannot.
+TEST(SaveInspector, ListAndGetReadASaveInAReadOnlyFolder) {
+  TempDir dir;
+  {
+    GameSave save(dir);
+    UserData::SetCash(250, false);
+  }
+  const auto outcome = testing_support::AsReader(dir.path(), [&] {
+    const Result list = Inspect(dir, {"list"});
+    const Result get = Inspect(dir, {"get", "CurrentCash"});
+    testing_support::ScopedLogCapture log;
+    const Result set = Inspect(dir, {"set", "CurrentCash", "ulong", "9"});
+    const bool named = log.errors().size() == 1 && log.errors()[0].find("is read-only") != std::string::npos;
+    const bool held = list.status == 0 && Lines(list.out).size() == 1 &&
+                      Words(list.out) == std::vector<std::string>{"CurrentCash", "secure", "ulong", "250"} &&
+                      get.status == 0 && get.out == list.out && set.status == 1 && named;
+    if (!held)
+      std::fprintf(stderr, "list %d [%s %s] get %d [%s] set %d [%s]\n", list.status, list.out.c_str(), list.err.c_str(),
+                   get.status, get.out.c_str(), set.status, log.errors().empty() ? "" : log.errors()[0].c_str());
+    return held;
+  });
+  if (outcome == testing_support::ReaderOutcome::Unavailable) GTEST_SKIP() << "cannot give up writing here";
+  EXPECT_EQ(outcome, testing_support::ReaderOutcome::Held);
+  GameSave save(dir);
+  EXPECT_EQ(UserData::CurrentCash(), 250u);
 }
 
 TEST(SaveInspector, SetWritesWhatTheGameReadsAndGetDeleteFollow) {

@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "tests/platform/storage/ReadOnlyFolder.h"
 #include "tests/platform/storage/TempDir.h"
 #include "tests/support/LogCapture.h"
 
@@ -138,6 +141,66 @@ TEST(SqliteStore, FileInUseByAnotherStoreIsReported) {
   EXPECT_EQ(b->GetInt("level"), 4);
   b->DeleteKey("level");
   EXPECT_FALSE(a->HasKey("level"));
+}
+
+// A save in a folder that cannot be written: the game's open names the folder as read-only (SQLite
+// alone says "disk I/O error"), and a read-only open reads it, a closed save and one whose game was
+// killed (its last writes still in the log beside it) alike.
+TEST(SqliteStore, AReadOnlyFolderIsNamedAndCanStillBeRead) {
+  for (bool killed : {false, true}) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    {
+      auto store = SqliteStore::Open(path);
+      ASSERT_NE(store, nullptr);
+      store->SetInt("counter", 1);
+    }
+    if (killed) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        auto store = SqliteStore::Open(path);
+        if (store) store->SetInt("counter", 42);
+        ::kill(::getpid(), SIGKILL);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status));
+      ASSERT_GT(std::filesystem::file_size(path + "-wal"), 0u) << "the kill leaves the write in the log";
+    }
+    const int expected = killed ? 42 : 1;
+    const auto outcome = testing_support::AsReader(dir.path(), [&] {
+      bool held = true;
+      auto say = [&](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        held = false;
+      };
+      {
+        ScopedLogCapture log;
+        if (SqliteStore::Open(path) != nullptr) say("the game's open succeeded in a read-only folder");
+        if (log.errors().size() != 1 || log.errors()[0].find("the folder " + dir.path() + " is read-only") == std::string::npos)
+          say("the game's open did not name the read-only folder: " + (log.errors().empty() ? "" : log.errors()[0]));
+      }
+      auto reader = SqliteStore::Open(path, {.readOnly = true});
+      if (!reader) return say("the read-only open failed"), false;
+      if (reader->GetInt("counter") != expected) say("read " + std::to_string(reader->GetInt("counter")));
+      if (reader->Keys() != std::vector<std::string>{"counter"}) say("other keys");
+      ScopedLogCapture log;
+      try {
+        reader->SetInt("counter", 7);
+        say("a write to a read-only store returned");
+      } catch (const platform::StorageError&) {
+      }
+      if (reader->GetInt("counter") != expected) say("the refused write changed the value");
+      return held;
+    });
+    if (outcome == testing_support::ReaderOutcome::Unavailable) GTEST_SKIP() << "cannot give up writing here";
+    EXPECT_EQ(outcome, testing_support::ReaderOutcome::Held) << (killed ? "killed" : "closed");
+    // Nothing was left beside the file but what the game leaves, and the game opens it as before.
+    auto store = SqliteStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("counter"), expected);
+  }
 }
 
 TEST(SqliteStore, DamagedPageIsReportedAtOpen) {
