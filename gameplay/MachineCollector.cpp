@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "gameplay/BonusEffect.h"
 #include "gameplay/DroneCollector.h"
+#include "gameplay/PlaneFeedback.h"
 #include "gameplay/PlaneCtrl.h"
 #include "gameplay/SFX.h"
 #include "persistence/UserData.h"
@@ -180,6 +181,8 @@ void MachineCollector::TakeHit(float dmg) {
     sfx->PlayBulletImpactSound();
     sfx->Vibrate(false);
   }
+  // After the year loss, so that a model it brings is the one that wobbles.
+  if (auto* feedback = GetComponent<PlaneFeedback>()) feedback->OnPlaneHit(dmg);
 }
 
 void MachineCollector::BeDefense() {

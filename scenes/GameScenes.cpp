@@ -5,19 +5,25 @@
 #include "gameplay/LevelStats.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/BonusEffect.h"
+#include "gameplay/HitFlash.h"
+#include "gameplay/PlaneFeedback.h"
 #include "gameplay/PlayerCtrl.h"
+#include "gameplay/RoadScenery.h"
 #include "gameplay/RunFowardCtrl.h"
 #include "gameplay/RunStateTracker.h"
 #include "gameplay/SFX.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Environment.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/resources/Templates.h"
 #include "scenes/AutoStartGame.h"
+#include "scenes/screens/GameScreens.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PanelTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -82,6 +88,27 @@ platform::GameObject& BuildPlayer() {
   burst.SetActive(false);
   group.deathVfx = &burst;
   drag.machineCollector = &group;
+  auto& shadow = collector.AddComponent<platform::BlobShadow>();
+  shadow.size = glm::vec2(2.6f, 2.2f);
+  auto& hitFlash = collector.AddComponent<HitFlash>();
+  hitFlash.flashColor = platform::Color(1, 0.15f, 0.1f);
+  hitFlash.strength = 0.65f;
+  hitFlash.duration = 0.12f;
+  auto& feedback = collector.AddComponent<PlaneFeedback>();
+  platform::GameObject& modelBurst = Child(collector, "ModelChangeBurst");
+  auto& modelSparks = modelBurst.AddComponent<platform::ParticleSystem>();
+  modelSparks.playOnAwake = false;
+  modelSparks.localSpace = true;
+  modelSparks.burstCount = 60;
+  modelSparks.startLifetime = 0.7f;
+  modelSparks.startSpeedMin = 3;
+  modelSparks.startSpeedMax = 8;
+  modelSparks.startSize = 0.45f;
+  modelSparks.gravity = 0;
+  modelSparks.startColor = platform::Color(1, 0.9f, 0.4f);
+  modelSparks.endColor = platform::Color(1, 1, 1, 0);
+  modelSparks.Clear();  // the burst it played on being added
+  feedback.modelChangeBurst = &modelSparks;
 
   // The drone group: its box trails the plane's by a metre, so what the plane takes is gone before
   // the drones touch it, and they never take a table from the plane.
@@ -109,7 +136,18 @@ void BuildCameraRig(platform::GameObject& player) {
   for (platform::VirtualCamera* camera : cameras) camera->follow = &player;
 }
 
-void BuildLevel() {
+// The sky, the fog and the scenery beside the road, coloured by the plane's era.
+void BuildWorld(platform::GameObject& player, platform::GameObject& road) {
+  platform::GameObject* world = platform::GameObject::Create("World");
+  auto& environment = world->AddComponent<platform::Environment>();
+  auto& scenery = world->AddComponent<RoadScenery>();
+  scenery.planes = player.GetComponentInChildren<MachineCollector>();
+  scenery.environment = &environment;
+  scenery.road = &road;
+  scenery.modelsPerEra = kModelsPerEra;
+}
+
+platform::GameObject& BuildLevel() {
   platform::GameObject* spawnerObject = platform::GameObject::Create("LevelSpawner");
   auto& spawner = spawnerObject->AddComponent<LevelSpawner>();
   platform::GameObject* ground = platform::GameObject::Create("Ground", &spawnerObject->transform());
@@ -121,6 +159,7 @@ void BuildLevel() {
   spawner.objectsContainer = platform::GameObject::Create("Level", &spawnerObject->transform());
   spawner.pillars = GameSceneSettings::PillarRowsData();
   spawner.scoreBoardObj = platform::Templates::Load(kScoreBoardPath);  // the high-score marker
+  return *ground;
 }
 
 void BuildGameScene(const GameSceneOptions& options) {
@@ -136,7 +175,8 @@ void BuildGameScene(const GameSceneOptions& options) {
   SFX::Instance();  // kept across runs: made by the first scene that needs it
   platform::GameObject& player = BuildPlayer();
   BuildCameraRig(player);
-  BuildLevel();
+  BuildWorld(player, BuildLevel());
+  BuildGameScreens();
   if (options.startOnLoad) platform::GameObject::Create("AutoStartGame")->AddComponent<AutoStartGame>();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/HitFlash.h"
 #include "gameplay/SFX.h"
 #include "gameplay/interactables/Cash.h"
 #include "gameplay/interactables/FoldAway.h"
@@ -49,7 +50,10 @@ void ADefender::ApplyDamage(float dmg) {
   UpdateVisual();
 }
 
-void ADefender::PunchTakeHit() { FoldAway::Punch(transform(), originScale); }
+void ADefender::PunchTakeHit() {
+  FoldAway::Punch(transform(), originScale);
+  if (auto* flash = GetComponent<HitFlash>()) flash->Flash();
+}
 
 void ADefender::DropCash() {
   if (cashBonus == 0 || !cashModel) return;

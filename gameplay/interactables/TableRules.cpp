@@ -39,8 +39,10 @@ std::string StepText(float step) {
 
 void ShowStep(const platform::Handle<platform::TextMesh>& text, float step, bool outlineNegative) {
   if (!text) return;
-  // The 3D text has no outline of its own yet: a negative step is drawn in the outline's red.
-  if (outlineNegative && step < 0) text->color = platform::Color{1, 0, 0, 1};
+  if (outlineNegative && step < 0) {
+    text->outlineColor = platform::Color{1, 0, 0, 1};
+    text->outlineWidth = kStepOutlineWidth;
+  }
   text->text = StepText(step);
 }
 

@@ -22,7 +22,9 @@ bool ClaimFromGroup(ADefenderGate& table);
 void FinishTaken(ADefenderGate& table, const platform::Handle<platform::TextMesh>& stepText);
 // The step as designers write it: 5, -2, 0.5.
 std::string StepText(float step);
-// Writes the step into `text` (when set); with `outlineNegative`, a negative step is drawn in red.
+// Width of the red outline of a negative step, in lines of its text.
+constexpr float kStepOutlineWidth = 0.07f;
+// Writes the step into `text` (when set); with `outlineNegative`, a negative step gets a red outline.
 void ShowStep(const platform::Handle<platform::TextMesh>& text, float step, bool outlineNegative);
 // A hit that changes nothing: impact sound, plain vibration, punch.
 void ShakeOnly(ADefenderGate& table);

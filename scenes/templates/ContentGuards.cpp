@@ -17,6 +17,8 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/Templates.h"
+#include "gameplay/HitFlash.h"
+#include "platform/render/BlobShadow.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/ShotParts.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -54,6 +56,8 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
   box.center = vec3(0, 1.15f, 0);
   box.size = vec3(1.0f, 2.3f, 0.8f);
   guard.health = 110;
+  root.AddComponent<HitFlash>();
+  root.AddComponent<platform::BlobShadow>().size = glm::vec2(1.3f, 1.1f);
 
   GameObject* body = GameObject::Create("MainObj", &root.transform());
   ModelBuilder b(body->transform());

@@ -11,6 +11,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/resources/Templates.h"
+#include "gameplay/HitFlash.h"
+#include "platform/render/BlobShadow.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/RoadTemplates.h"
@@ -36,6 +38,8 @@ void BuildPillar(GameObject& root) {
   box.size = vec3(kPillarWidth, kPillarHeight, 1.2f);
   auto& pillar = root.AddComponent<Pillar>();
   pillar.health = 40;
+  root.AddComponent<HitFlash>();
+  root.AddComponent<platform::BlobShadow>().size = glm::vec2(kPillarWidth + 0.6f, 1.8f);
 
   GameObject* block = GameObject::Create("Block", &root.transform());
   ModelBuilder b(block->transform());

@@ -27,14 +27,15 @@ void BuildCameraRig(platform::GameObject& root) {
   runCam.followOffset = glm::vec3(0, 7, -9);
   runCam.damping = 0.1f;
   runCam.fieldOfView = 60;
-  running->transform().SetLocalEulerAngles(glm::vec3(30, 0, 0));
+  // Pitched so that a band of sky shows above the far end of the road.
+  running->transform().SetLocalEulerAngles(glm::vec3(24, 0, 0));
 
   platform::GameObject* goal = platform::GameObject::Create("CamGoal", &root.transform());
   auto& goalCam = goal->AddComponent<platform::VirtualCamera>();
   goalCam.followOffset = glm::vec3(0, 11, -16);
   goalCam.damping = 0.2f;
   goalCam.fieldOfView = 55;
-  goal->transform().SetLocalEulerAngles(glm::vec3(28, 0, 0));
+  goal->transform().SetLocalEulerAngles(glm::vec3(25, 0, 0));
   goal->SetActive(false);
 
   auto& listener = root.AddComponent<CameraListener>();

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ModelBuilder.h"
 #include "platform/resources/Templates.h"
+#include "platform/render/BlobShadow.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/RoadTemplates.h"
 
@@ -22,6 +23,7 @@ void RegisterRoadPickupTemplates() {
     box.center = vec3(0, 0.5f, 0);
     box.size = vec3(1.2f, 1.2f, 1.2f);
     auto& cash = root.AddComponent<Cash>();
+    root.AddComponent<platform::BlobShadow>().size = glm::vec2(1.0f, 0.8f);
     GameObject* note = GameObject::Create("CashObj", &root.transform());
     note->AddComponent<Rotator>();
     ModelBuilder b(note->transform());

@@ -4,6 +4,7 @@
 // lights a burst of its colour.
 #include <string>
 
+#include "gameplay/HitFlash.h"
 #include "gameplay/MoveHorizontal.h"
 #include "gameplay/interactables/ATableCollectable.h"
 #include "gameplay/interactables/DamageTable.h"
@@ -14,7 +15,9 @@
 #include "gameplay/interactables/TableGroup.h"
 #include "gameplay/interactables/YearTable.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/ModelBuilder.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
 #include "platform/resources/Templates.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -53,14 +56,19 @@ GameObject& Look(GameObject& root, const char* name, Color color) {
   return *look;
 }
 
+// Taken: the board bursts into sparks of its colour (they play when the burst is switched on).
 GameObject& Burst(GameObject& root, const char* name, Color color) {
   GameObject* burst = GameObject::Create(name, &root.transform());
-  ModelBuilder b(burst->transform());
-  for (int i = 0; i < 6; ++i) {
-    const float x = -1.0f + 0.4f * static_cast<float>(i);
-    b.Part("Spark" + std::to_string(i), PrimitiveShape::Sphere, vec3(x, 1.3f + 0.4f * (i % 2), -0.3f), vec3(0.25f),
-           color);
-  }
+  burst->transform().SetLocalPosition(vec3(0, kBoardHeight * 0.5f, -0.3f));
+  auto& sparks = burst->AddComponent<platform::ParticleSystem>();
+  sparks.burstCount = 48;
+  sparks.startLifetime = 0.6f;
+  sparks.startSpeedMin = 3;
+  sparks.startSpeedMax = 8;
+  sparks.startSize = 0.45f;
+  sparks.gravity = 6;
+  sparks.startColor = Color::Lerp(color, Color::White(), 0.3f);
+  sparks.endColor = color.WithAlpha(0);
   burst->SetActive(false);
   return *burst;
 }
@@ -81,6 +89,8 @@ T& Board(GameObject& root, const char* caption, float value) {
   frame.Part("Top", PrimitiveShape::Box, vec3(0, kBoardHeight + 0.1f, 0), vec3(kBoardWidth + 0.32f, 0.16f, 0.2f),
              kFrame);
   T& table = root.AddComponent<T>();
+  root.AddComponent<HitFlash>();
+  root.AddComponent<platform::BlobShadow>().size = glm::vec2(kBoardWidth + 0.8f, 1.2f);
   table.greenTable = &Look(root, "GreenTable", kGreen);
   table.redTable = &Look(root, "RedTable", kRed);
   table.greenVfx = &Burst(root, "GreenVfx", kGreen);

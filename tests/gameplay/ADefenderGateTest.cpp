@@ -51,7 +51,7 @@ TEST_F(ADefenderGateTest, RedBelowZeroGreenFromZeroAndBothTextsFollow) {
   EXPECT_EQ(table->healthText->text, "+1");
 }
 
-TEST_F(ADefenderGateTest, StepTextShowsTheStepAsWrittenAndANegativeStepInRed) {
+TEST_F(ADefenderGateTest, StepTextShowsTheStepAsWrittenAndANegativeStepOutlinedInRed) {
   const struct {
     float step;
     const char* text;
@@ -63,8 +63,10 @@ TEST_F(ADefenderGateTest, StepTextShowsTheStepAsWrittenAndANegativeStepInRed) {
     table->damageCollected = c.step;
     Frames(1);
     EXPECT_EQ(table->damageCollectedTxt->text, c.text);
-    const platform::Color color = table->damageCollectedTxt->color;
-    EXPECT_EQ(color.r == 1 && color.g == 0 && color.b == 0, c.red) << c.step;
+    const platform::TextMesh& step = *table->damageCollectedTxt;
+    const bool outlinedRed = step.outlineWidth > 0 && step.outlineColor == platform::Color(1, 0, 0, 1);
+    EXPECT_EQ(outlinedRed, c.red) << c.step;
+    EXPECT_EQ(step.color, platform::Color::White()) << "the outline goes round the step's own colour";
   }
 }
 

@@ -1,0 +1,42 @@
+// HitFlash: a hit seen on the object: every mesh below it turns towards `flashColor` for
+// `duration` seconds of game time, then takes back the colour it had. A flash during a flash
+// starts the time again (the colours to return to stay those from before the first). Parts
+// created or destroyed during a flash are left as they are. Defenders flash on every hit along
+// with their punch; the plane group flashes when an enemy shot hits it.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/render/Color.h"
+
+namespace platform {
+class MeshRenderer;
+}
+
+namespace Brinehold::Skyvolt {
+
+class HitFlash : public platform::Component {
+ public:
+  platform::Color flashColor = platform::Color::White();
+  float strength = 0.7f;      // 0..1: how far towards flashColor (alpha kept)
+  float duration = 0.08f;     // seconds
+
+  void Flash();
+  bool flashing() const { return left_ > 0; }
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Restore();
+
+  struct Part {
+    platform::Handle<platform::MeshRenderer> renderer;
+    platform::Color color;
+  };
+  std::vector<Part> parts_;
+  float left_ = 0;
+};
+
+}  // namespace Brinehold::Skyvolt
