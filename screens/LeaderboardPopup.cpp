@@ -44,6 +44,7 @@ int LeaderboardPopup::LastStar() { return UserData::LastStar(); }
 
 void LeaderboardPopup::OnEnable() {
   climbing_ = false;
+  if (!pfbItem || !content) return;  // not set up yet (the scene is still building it)
   Fill();
   StartCoroutine(IEShow());
 }

@@ -28,12 +28,17 @@ void SettingPopup::Awake() {
         SetShown(closeBtn, !_pause);
       },
       false);
-  if (platform::Button* b = closeBtn.get()) b->onClick.AddListener([this] { OnCloseClick(); });
-  if (platform::Button* b = resumeBtn.get()) b->onClick.AddListener([this] { OnCloseClick(); });
-  if (platform::Button* b = homeBtn.get()) b->onClick.AddListener([this] { OnHomeClick(); });
 }
 
 void SettingPopup::OnEnable() {
+  // The scene sets the buttons after making the component: they are hooked at the first showing
+  // that has them.
+  if (!hooked_ && (closeBtn || resumeBtn || homeBtn)) {
+    hooked_ = true;
+    if (platform::Button* b = closeBtn.get()) b->onClick.AddListener([this] { OnCloseClick(); });
+    if (platform::Button* b = resumeBtn.get()) b->onClick.AddListener([this] { OnCloseClick(); });
+    if (platform::Button* b = homeBtn.get()) b->onClick.AddListener([this] { OnHomeClick(); });
+  }
   if (ToggleButton* sound = soundButton.get()) sound->UpdateState(SFX::SoundEnable(), false);
   if (ToggleButton* vibrate = vibrateButton.get()) vibrate->UpdateState(SFX::VibrateEnable(), false);
   SetShown(resumeBtn, _pause);

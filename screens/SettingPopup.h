@@ -17,13 +17,16 @@ class SettingPopup : public platform::Component {
   platform::Handle<platform::Button> closeBtn, homeBtn, resumeBtn;
   bool _pause = false;   // opened as the pause of a run
 
+  // Hears the pauses of the run from its creation on.
   void Awake() override;
+  // Hooks the buttons (first time) and shows the stored switches without animation.
   void OnEnable() override;
   void OnCloseClick();
   void OnHomeClick();
 
  private:
   ClickGuard closeGuard_;
+  bool hooked_ = false;    // the buttons call this popup
   bool leaving_ = false;   // the home button was pressed: the scene reload is on its way
 };
 

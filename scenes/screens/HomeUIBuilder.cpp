@@ -146,7 +146,7 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
   home.yearBonusPos = year.bonusPos;
   home.yearEffectTxt = year.effect;
 
-  home.playBtn = &TextButton(bottom.transform(), "Play", "PLAY", kBottom, {0, 110}, {640, 200}, Palette::Orange, 96);
+  home.playBtn = &TextButton(t, "Play", "PLAY", kBottom, {0, 300}, {640, 200}, Palette::Orange, 96);
   return home;
 }
 
