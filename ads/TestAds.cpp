@@ -4,6 +4,7 @@
 #include "core/ZelkConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Button.h"
 
 namespace Zelk::Api::Ads {
 
@@ -16,6 +17,25 @@ void TestAds::Awake() {
 
 void TestAds::Start() {
   if (AdsManager* ads = AdsManager::Instance()) ads->Preload();
+  platform::Handle<TestAds> self(this);
+  auto wire = [self](platform::Handle<platform::Button>& button, void (TestAds::*action)()) {
+    if (button) button->onClick.AddListener([self, action] {
+      if (self) (self.get()->*action)();
+    });
+  };
+  wire(showBannerButton, &TestAds::ShowBanner);
+  wire(hideBannerButton, &TestAds::HideBanner);
+  wire(interstitialButton, &TestAds::ShowInterstitial);
+  wire(aoaButton, &TestAds::ShowAOA);
+  wire(rewardVideoButton, &TestAds::ShowRewardVideo);
+}
+
+void TestAds::RemapReferences(const platform::CloneMap& map) {
+  showBannerButton = map.Remap(showBannerButton);
+  hideBannerButton = map.Remap(hideBannerButton);
+  interstitialButton = map.Remap(interstitialButton);
+  aoaButton = map.Remap(aoaButton);
+  rewardVideoButton = map.Remap(rewardVideoButton);
 }
 
 void TestAds::ShowBanner() {

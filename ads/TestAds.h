@@ -4,11 +4,20 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace platform {
+class Button;
+}
 
 namespace Zelk::Api::Ads {
 
 class TestAds : public platform::Component {
  public:
+  // The panel's buttons, wired when it first runs (each optional).
+  platform::Handle<platform::Button> showBannerButton, hideBannerButton, interstitialButton, aoaButton,
+      rewardVideoButton;
+
   void ShowBanner();
   void HideBanner();
   void ShowInterstitial();
@@ -17,6 +26,9 @@ class TestAds : public platform::Component {
 
   void Awake() override;
   void Start() override;
+
+ protected:
+  void RemapReferences(const platform::CloneMap& map) override;
 };
 
 }  // namespace Zelk::Api::Ads

@@ -24,6 +24,7 @@
 #include "platform/resources/Templates.h"
 #include "scenes/AutoStartGame.h"
 #include "scenes/screens/GameScreens.h"
+#include "scenes/templates/AdTemplates.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PanelTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
@@ -159,6 +160,7 @@ platform::GameObject& BuildLevel() {
   spawner.objectsContainer = platform::GameObject::Create("Level", &spawnerObject->transform());
   spawner.pillars = GameSceneSettings::PillarRowsData();
   spawner.scoreBoardObj = platform::Templates::Load(kScoreBoardPath);  // the high-score marker
+  spawner.adNativeObj = platform::Templates::Load(kAdNativePath);      // the roadside ad board
   return *ground;
 }
 
@@ -177,6 +179,7 @@ void BuildGameScene(const GameSceneOptions& options) {
   BuildCameraRig(player);
   BuildWorld(player, BuildLevel());
   BuildGameScreens();
+  BuildAdObjects();
   if (options.startOnLoad) platform::GameObject::Create("AutoStartGame")->AddComponent<AutoStartGame>();
 }
 
@@ -199,6 +202,7 @@ void RegisterGameScenes(platform::Engine& engine, const GameSceneOptions& option
   RegisterRoadTemplates();
   RegisterContentTemplates();
   RegisterPanelTemplates();
+  RegisterAdTemplates();
   // The game scene is loaded anew for every run.
   engine.RegisterScene(kGameScene, "Game", [options](platform::Scene&) { BuildGameScene(options); });
 }

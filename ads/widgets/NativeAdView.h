@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {

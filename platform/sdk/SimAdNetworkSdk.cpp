@@ -180,7 +180,7 @@ void SimAdNetworkSdk::Initialize(std::function<void(const AdapterStates&)> done)
   PostIfAlive(initialize_.delay, [this, fails, done = std::move(done)] {
     AdapterStates states;
     for (size_t i = 0; i < adapterNames_.size(); ++i)
-      states.emplace_back(adapterNames_[i], !(fails && i > 0) && !(fails && adapterNames_.size() == 1));
+      states.emplace_back(adapterNames_[i], !fails);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       initialized_ = true;
