@@ -30,27 +30,29 @@ platform::Image& Backdrop(GameObject& parent, const std::string& name, const pla
   return image;
 }
 
-platform::Image& Logo(GameObject& parent, const std::string& name, float size, bool withTitle) {
+platform::Image& Logo(GameObject& parent, const std::string& name, float size) {
   GameObject& o = Widget(parent, name);
   auto* rect = o.GetComponent<platform::RectTransform>();
-  rect->SetAnchor({0.5f, 0.55f});
+  rect->SetAnchor({0.5f, 0.58f});
   rect->SetSize({size, size});
   auto& image = o.AddComponent<platform::Image>();
   image.sprite = platform::PictureRegistry::Get("Icons/Plane_0");
   image.preserveAspect = true;
   image.raycastTarget = false;
-  if (!withTitle) return image;
-  GameObject& title = Widget(o, "Title");
-  auto* titleRect = title.GetComponent<platform::RectTransform>();
-  titleRect->SetAnchor({0.5f, 0});
-  titleRect->SetSize({900, 160});
-  titleRect->anchoredPosition = {0, -90};
+  return image;
+}
+
+platform::Text& Title(GameObject& parent, const std::string& name) {
+  GameObject& title = Widget(parent, name);
+  auto* rect = title.GetComponent<platform::RectTransform>();
+  rect->SetAnchor({0.5f, 0.36f});
+  rect->SetSize({900, 160});
   auto& text = title.AddComponent<platform::Text>();
   text.text = "SKYVOLT";
   text.fontSize = 130;
   text.outline = true;
   text.raycastTarget = false;
-  return image;
+  return text;
 }
 
 namespace {
@@ -105,7 +107,7 @@ void RegisterStartupTemplates() {
     auto& cover = root.AddComponent<Zelk::Transition>();
 
     platform::Image& frame = startup_ui::Backdrop(root, "MainFrame", platform::Color(0.06f, 0.09f, 0.18f));
-    platform::Image& logo = startup_ui::Logo(frame.gameObject(), "Logo", 420, false);
+    platform::Image& logo = startup_ui::Logo(frame.gameObject(), "Logo", 420);
     platform::Image& bar = startup_ui::ProgressBar(frame.gameObject(), "ProgressGroup", 220);
     cover.mainFrame = &frame.gameObject();
     cover.logo = &logo;

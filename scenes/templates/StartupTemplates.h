@@ -30,8 +30,10 @@ namespace startup_ui {
 platform::GameObject& Widget(platform::GameObject& parent, const std::string& name);
 // A full-screen image of one colour.
 platform::Image& Backdrop(platform::GameObject& parent, const std::string& name, const platform::Color& color);
-// The game's logo: the first plane's picture (size x size), with "SKYVOLT" under it when asked.
-platform::Image& Logo(platform::GameObject& parent, const std::string& name, float size, bool withTitle);
+// The game's logo: the first plane's picture (size x size) a little above the middle.
+platform::Image& Logo(platform::GameObject& parent, const std::string& name, float size);
+// The game's name in large letters under the logo's place.
+platform::Text& Title(platform::GameObject& parent, const std::string& name);
 // A horizontal bar near the bottom of the screen: a dark track and a filled image.
 platform::Image& ProgressBar(platform::GameObject& parent, const std::string& name, float y);
 // A slider (0..1, not pressable) drawn like ProgressBar.
