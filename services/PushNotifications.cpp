@@ -19,9 +19,20 @@ void PushNotifications::SendNoti(const NotifyInfo& info) {
 }
 
 void PushNotifications::OnApplicationFocus(bool focused) {
-  if (focused == hasFocus) return;
+  const bool wasAway = Away();
   hasFocus = focused;
-  if (!focused) {
+  AwayChanged(wasAway);
+}
+
+void PushNotifications::OnApplicationPause(bool isPaused) {
+  const bool wasAway = Away();
+  paused = isPaused;
+  AwayChanged(wasAway);
+}
+
+void PushNotifications::AwayChanged(bool wasAway) {
+  if (Away() == wasAway) return;
+  if (Away()) {
     // Read once: a missing or broken asset is reported at the first departure, not at every one.
     if (!dataLoaded) {
       dataLoaded = true;

@@ -2,10 +2,11 @@
 //
 // What callers may rely on:
 // - When created it readies the device's notification library (DesktopNotify::Init).
-// - When the app loses focus, every entry of the designers' LocalNotifyData asset is scheduled, in
+// - When the app leaves the foreground (loses focus or goes to the background), every entry of the designers' LocalNotifyData asset is scheduled, in
 //   order, each with a body drawn at random from its contents; entries with neither title nor
-//   contents are skipped. When it regains focus, every notification is cancelled (also those already
-//   shown). A repeated event of the same kind changes nothing, so a departure schedules one set.
+//   contents are skipped. When it is back (focused and not in the background), every notification is
+//   cancelled (also those already shown). Events that do not change whether the app is away
+//   change nothing, so a departure schedules one set.
 // - SendNoti(info) schedules one notification (nothing for an empty entry or before creation).
 // Main thread only.
 #pragma once
@@ -34,11 +35,16 @@ class PushNotifications : public SingletonBehaviourDontDestroy<PushNotifications
 
   void OnCreate() override;
   void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
   std::unique_ptr<INotify> notifyPlatform;
+  void AwayChanged(bool wasAway);
+  bool Away() const { return !hasFocus || paused; }
+
   bool hasFocus = true;
+  bool paused = false;
   bool dataLoaded = false;
   std::optional<LocalNotifyData> notifyData;  // loaded at the first departure
 };

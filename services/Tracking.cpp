@@ -130,17 +130,27 @@ void Tracking::LogZelkEndLevel(std::optional<ParameterBuilder> extraParams, Serv
   self->currentLevelId.clear();
   builder.Add("resume_from_background", int32_t(self->levelDuration > 0 ? 1 : 0));
   // While the app is away the time was banked when focus went; nothing more has been played since.
-  if (self->hasFocus) self->levelDuration += Now() - self->levelStartTime;
+  if (!self->Away()) self->levelDuration += Now() - self->levelStartTime;
   builder.Add("durations", self->levelDuration);
   LogEvent("zelk_end_level", builder, service);
 }
 
 void Tracking::OnApplicationFocus(bool focused) {
-  if (focused == hasFocus) return;
+  const bool wasAway = Away();
   hasFocus = focused;
-  if (!isPlayingInLevel) return;
-  if (focused) levelStartTime = Now();
-  else levelDuration += Now() - levelStartTime;
+  AwayChanged(wasAway);
+}
+
+void Tracking::OnApplicationPause(bool isPaused) {
+  const bool wasAway = Away();
+  paused = isPaused;
+  AwayChanged(wasAway);
+}
+
+void Tracking::AwayChanged(bool wasAway) {
+  if (Away() == wasAway || !isPlayingInLevel) return;
+  if (Away()) levelDuration += Now() - levelStartTime;
+  else levelStartTime = Now();
 }
 
 void Tracking::LogButtonClick(const std::string& buttonName, const std::string& placement) {

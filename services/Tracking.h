@@ -17,8 +17,10 @@
 //   given, analytics). Then "zelk_end_level" with "win", "id", "resume_from_background" (1 when the
 //   app left the foreground during the level) and "durations" (seconds of game time in the
 //   foreground).
-// - Focus: losing focus while a level is open banks the time played so far; regaining it restarts
-//   the clock. A repeated event of the same kind (lost twice) changes nothing.
+// - Focus: leaving the foreground (losing focus, or going to the background) while a level is open
+//   banks the time played so far; coming back (focused and not in the background) restarts the
+//   clock. Events that do not change whether the app is away (focus lost, then paused) change
+//   nothing.
 #pragma once
 
 #include <cstdint>
@@ -90,9 +92,12 @@ class Tracking : public SingletonBehaviourDontDestroy<Tracking> {
   static int LastCompletedLevel();
 
   void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   static float Now();
+  void AwayChanged(bool wasAway);
+  bool Away() const { return !hasFocus || paused; }
 
   bool isPlayingInLevel = false;
   int currentLevelIndex = 0;
@@ -100,6 +105,7 @@ class Tracking : public SingletonBehaviourDontDestroy<Tracking> {
   float levelStartTime = 0;  // game time, seconds
   float levelDuration = 0;   // seconds in the foreground banked so far
   bool hasFocus = true;
+  bool paused = false;
 };
 
 }  // namespace Zelk

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "platform/log/Log.h"
 #include "platform/sdk/SdkHost.h"
 
@@ -105,7 +107,7 @@ void SimAnalyticsSdk::Send(nlohmann::json line) {
   }
   nlohmann::json out;
   out["backend"] = "analytics";
-  out["time"] = host_.engine().clock().time;
+  out["time"] = std::round(host_.engine().clock().time * 1e6) / 1e6;  // seconds; no float noise
   out["frame"] = host_.engine().clock().frameCount;
   out.update(line);
   record_.Append(out);

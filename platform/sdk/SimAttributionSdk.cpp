@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <stdexcept>
 
 #include "platform/log/Log.h"
@@ -101,7 +103,7 @@ SimAttributionSdk::State SimAttributionSdk::state() const {
 void SimAttributionSdk::Send(nlohmann::json line) {
   nlohmann::json out;
   out["backend"] = "attribution";
-  out["time"] = host_.engine().clock().time;
+  out["time"] = std::round(host_.engine().clock().time * 1e6) / 1e6;  // seconds; no float noise
   out["frame"] = host_.engine().clock().frameCount;
   out.update(line);
   std::lock_guard lock(mutex_);

@@ -71,9 +71,12 @@ TEST_F(NotificationsTest, RemindersAreScheduledWhenTheAppLeavesAndAllCancelledWh
   EXPECT_EQ(doc["notifications"][2]["repeatSeconds"], 86400.0);
 
   engine->SendApplicationFocus(false);  // a repeated departure does not double the set
+  engine->SendApplicationPause(true);   // nor does going on to the background
   EXPECT_EQ(Device().held().size(), 3u);
 
   engine->SendApplicationFocus(true);
+  EXPECT_EQ(Device().held().size(), 3u) << "still in the background";
+  engine->SendApplicationPause(false);
   EXPECT_TRUE(Device().held().empty());
   EXPECT_TRUE(nlohmann::json::parse(std::ifstream(dataDir + "/notifications.json"))["notifications"].empty());
 

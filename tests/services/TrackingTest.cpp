@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 
 #include "persistence/SecureData.h"
@@ -97,19 +98,37 @@ TEST_F(TrackingTest, ASecondStartWhileALevelIsOpenIsRefusedAndAnEndWithoutAStart
 }
 
 TEST_F(TrackingTest, TimeAwayFromTheForegroundIsLeftOutOfTheDurationAndMarksTheResume) {
-  Ready();
-  Tracking::LogLevelStart(1);
-  Seconds(1);
-  engine->SendApplicationFocus(false);
-  Seconds(5);
-  engine->SendApplicationFocus(false);  // a second "lost" (minimised after losing focus) banks nothing more
-  Seconds(5);
-  engine->SendApplicationFocus(true);
-  Seconds(2);
-  Tracking::LogLevelCompleted(true);
-  nlohmann::json end = Event("analytics", "zelk_end_level");
-  EXPECT_EQ(Param(end, "resume_from_background"), (nlohmann::json{{"string", "1"}}));
-  EXPECT_NEAR(std::stod(Param(end, "durations")["string"].get<std::string>()), 3.0, 0.05);
+  // Focus events (a window clicked away), background events (minimised, a phone's home button),
+  // and both together: each departure counts once.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> leave, back;
+  } cases[] = {
+      {"focus", {{"focus", false}}, {{"focus", true}}},
+      {"background", {{"pause", true}}, {{"pause", false}}},
+      {"focus then background", {{"focus", false}, {"pause", true}}, {{"pause", false}, {"focus", true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ready();
+    auto send = [&](const std::vector<std::pair<const char*, bool>>& events) {
+      for (const auto& [kind, value] : events) {
+        if (std::string(kind) == "focus") engine->SendApplicationFocus(value);
+        else engine->SendApplicationPause(value);
+        Seconds(2.5);
+      }
+    };
+    Tracking::LogLevelStart(1);
+    Seconds(1);
+    send(c.leave);
+    send(c.back);
+    Tracking::LogLevelCompleted(true);
+    nlohmann::json end = Event("analytics", "zelk_end_level");
+    EXPECT_EQ(Param(end, "resume_from_background"), (nlohmann::json{{"string", "1"}}));
+    // 1 s before leaving, plus the 2.5 s after the last event of the return.
+    EXPECT_NEAR(std::stod(Param(end, "durations")["string"].get<std::string>()), 3.5, 0.05);
+    engine.reset();
+  }
 }
 
 TEST_F(TrackingTest, ALevelEndedWhileAwayCountsOnlyTheTimeBeforeLeaving) {
@@ -203,17 +222,33 @@ TEST_F(TrackingTest, AFailedDependencyCheckIsNamedOnceAndNothingEverReachesAnaly
   EXPECT_FALSE(Zelk::ZelkFirebaseCore::Instance()->Available());
 }
 
-TEST_F(TrackingTest, WithoutAttributionSettingsNothingIsSentThere) {
-  testing_support::ScopedLogCapture log;
-  const std::string empty = std::filesystem::temp_directory_path() / "skyvolt-no-resources";
-  std::filesystem::create_directories(empty);
-  platform::Resources::SetRoot(empty);
-  Ready();
-  Tracking::LogGamePlay(false);
-  Seconds(1);
-  EXPECT_TRUE(log.Contains("[AppsFlyer] Cannot load setting from resources path: AppsFlyerSettings/AppsFlyerSettings"));
-  EXPECT_TRUE(Record("attribution").empty());
-  EXPECT_EQ(Names("analytics"), (List{"clear_game"}));
+TEST_F(TrackingTest, MissingOrBrokenAttributionSettingsAreOneLineAndNothingIsSentThere) {
+  struct Case {
+    const char* asset;  // nullptr: no asset
+    const char* line;
+  } cases[] = {
+      {nullptr, "[AppsFlyer] Cannot load setting from resources path: AppsFlyerSettings/AppsFlyerSettings"},
+      {"{\"devKey\": ", "AppsFlyerSettings/AppsFlyerSettings.json: malformed JSON"},
+      {R"({"devKey": 42})", "AppsFlyerSettings/AppsFlyerSettings.json: devKey: expected a text"},
+  };
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "skyvolt-attribution-settings";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "AppsFlyerSettings");
+    if (c.asset) std::ofstream(root / "AppsFlyerSettings" / "AppsFlyerSettings.json") << c.asset;
+    platform::Resources::SetRoot(root.string());
+    testing_support::ScopedLogCapture log;
+    Ready();
+    Tracking::LogGamePlay(false);
+    Seconds(1);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find(c.line), std::string::npos) << log.errors()[0];
+    EXPECT_TRUE(Record("attribution").empty());
+    EXPECT_EQ(Names("analytics"), (List{"clear_game"}));
+    engine.reset();
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
