@@ -31,6 +31,7 @@
 #include "platform/storage/Prefs.h"
 #include "platform/storage/SqliteStore.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
 #include "services/CloudMessaging.h"
@@ -111,9 +112,11 @@ int RunApp(int argc, char** argv) {
   platform::Random::InitState(o.seed);
 
   // The save: never run on a throw-away store, or the player's progress would silently vanish.
-  // Autoplay is the exception: it plays from a fresh save (repeatable lines) and leaves the player's alone.
-  if (o.autoplay) {
+  // Autoplay is the exception: it plays from a fresh save (repeatable lines) and leaves the player's alone,
+  // unless a career is played in a data folder given on purpose (that folder's save lasts across runs).
+  if (o.autoplay && !(o.career && !o.dataDir.empty())) {
     platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
+    if (o.level >= 1) Zelk::UserData::SetLevel(o.level);
   } else {
     std::string savePath = (std::filesystem::path(dataDir) / "save.db").string();
     auto store = platform::SqliteStore::Open(savePath);
@@ -138,6 +141,7 @@ int RunApp(int argc, char** argv) {
     services.input = &engine.AddSystem<platform::InputSystem>();
     services.physics = &engine.AddSystem<platform::PhysicsWorld>();
     services.tweens = &engine.AddSystem<platform::TweenSystem>();
+    engine.AddSystem<platform::UISystem>();  // the screens are pressed as a finger would
   } else {
     services = platform::InstallEngineServices(engine, window.get(), presentation);
   }
@@ -172,6 +176,7 @@ int RunApp(int argc, char** argv) {
     AutoplayOptions autoplay;
     autoplay.runs = o.runs;
     autoplay.seed = o.seed;
+    autoplay.career = o.career;
     return RunAutoplay(engine, *services.input, window.get(), autoplay, std::cout);
   }
 

@@ -1,16 +1,20 @@
-// The driver owns the loop while it plays: it needs to see each run end, read the run's figures
-// and set up the next level between two frames, which the plain main loop cannot do. Game code
-// never reads the wall clock; only this driver does, to report how long each run took to play.
+// The driver owns the loop while it plays: it presses the screens' buttons between frames (a press
+// is a finger put down in one frame and lifted in the next, where the widget is on the screen, and
+// only when the widget is what a finger would touch there: nothing is pressed through the fade
+// cover or a popup), reads each run's figures when it ends, and sees the scene reload that the
+// screens ask for. Game code never reads the wall clock; only this driver does, to report how long
+// each visit took.
 #include "app/Autoplay.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
-#include <climits>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "data/DebugLevel.h"
 #include "gameplay/LevelStats.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/PlaneCtrl.h"
@@ -19,14 +23,22 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/window/Window.h"
 #include "scenes/AutoPilot.h"
+#include "screens/EndGameOfferUI.h"
+#include "screens/HomeUI.h"
+#include "screens/ScreenAds.h"
 
 namespace skyvolt_app {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Brinehold::Skyvolt::AutoPilot;
 
 // One frame: fixed 1/60 s headless; with a window, real time, events first, paced to the target
 // frame rate. False when the window was closed.
@@ -61,75 +73,278 @@ class Frames {
 
 std::string Number(float v) { return fmt::format("{}", v == 0 ? 0.0f : v); }
 
+// The screens' finger (the autopilot steers with finger 0).
+class ScreenFinger {
+ public:
+  static constexpr int kFinger = 1;
+
+  ScreenFinger(platform::Engine& engine, platform::InputSystem& input) : engine_(engine), input_(input), driver_(engine) {}
+
+  // The widget `path` when a tap at its centre would reach it: active, an interactable button, and
+  // topmost there.
+  platform::GameObject* Pressable(const std::string& path) const {
+    platform::GameObject* o = driver_.Find(path);
+    if (!o) return nullptr;
+    auto* button = o->GetComponent<platform::Button>();
+    if (button && !button->IsInteractable()) return nullptr;
+    auto* ui = engine_.GetSystem<platform::UISystem>();
+    if (!ui) return nullptr;
+    ui->Layout();
+    const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
+    for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit; hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+      if (hit == o) return o;
+    return nullptr;
+  }
+  bool down() const { return down_; }
+  // Puts the finger down on `o` (lifted by Lift after the next frame).
+  void Press(platform::GameObject& o) {
+    at_ = o.GetComponent<platform::RectTransform>()->screenCenter();
+    input_.PointerDown(kFinger, at_);
+    down_ = true;
+  }
+  void Lift() {
+    if (!down_) return;
+    input_.PointerUp(kFinger, at_);
+    down_ = false;
+  }
+
+ private:
+  platform::Engine& engine_;
+  platform::InputSystem& input_;
+  platform::UiDriver driver_;
+  glm::vec2 at_{0};
+  bool down_ = false;
+};
+
+struct Purchase {
+  std::string at, upgrade, pay;
+  uint64_t price = 0, cashBefore = 0, cashAfter = 0;
+};
+
+// An upgrade button the career pilot may press.
+struct Offer {
+  std::string at, upgrade, path;
+  int64_t price = -1;  // -1: a rewarded button
+};
+
+std::vector<Offer> HomeOffers(platform::Engine& engine) {
+  using Brinehold::Skyvolt::HomeUI;
+  std::vector<Offer> offers;
+  if (auto* home = engine.FindObjectOfType<HomeUI>()) {
+    offers.push_back({"home", "fireRate", "HomeUI/BottomGroup/EconomyGroup/FireRateSlot/FireRateButton",
+                      HomeUI::Price(home->fireRateCost)});
+    offers.push_back({"home", "year", "HomeUI/BottomGroup/EconomyGroup/YearSlot/YearButton", HomeUI::Price(home->yearCost)});
+    offers.push_back({"home", "fireRate", "HomeUI/BottomGroup/EconomyGroup/FireRateSlot/FireRateAdButton", -1});
+    offers.push_back({"home", "year", "HomeUI/BottomGroup/EconomyGroup/YearSlot/YearAdButton", -1});
+    offers.push_back({"home", "doublePlane", "HomeUI/DoublePlane", -1});
+    offers.push_back({"home", "drone", "HomeUI/Drone", -1});
+  }
+  return offers;
+}
+
+std::vector<Offer> EndOffers(platform::Engine& engine) {
+  using Brinehold::Skyvolt::EndGameOfferUI;
+  std::vector<Offer> offers;
+  if (auto* offer = engine.FindObjectOfType<EndGameOfferUI>()) {
+    auto price = [](int cost) { return static_cast<int64_t>(cost < 0 ? 0 : cost); };
+    offers.push_back({"offer", "fireRange", "EndGameOfferUI/MainFrame/Body/FireRangeRow/FireRangeButton",
+                      price(offer->fireRangeCost)});
+    offers.push_back({"offer", "income", "EndGameOfferUI/MainFrame/Body/IncomeRow/IncomeButton", price(offer->incomeCost)});
+    offers.push_back({"offer", "fireRange", "EndGameOfferUI/MainFrame/Body/FireRangeRow/FireRangeAdButton", -1});
+    offers.push_back({"offer", "income", "EndGameOfferUI/MainFrame/Body/IncomeRow/IncomeAdButton", -1});
+  }
+  return offers;
+}
+
+// One visit of the game scene: home, the run, the end-of-run screens, until the scene reloads.
+class Visit {
+ public:
+  Visit(platform::Engine& engine, ScreenFinger& finger, bool career) : engine_(engine), finger_(finger), career_(career) {}
+
+  std::vector<Purchase> purchases;
+  std::optional<uint64_t> cashStart;
+
+  // Called after every frame while the visit lasts. `ended`: the run is over.
+  void Act(bool started, bool ended) {
+    if (finger_.down()) {
+      finger_.Lift();
+      return;
+    }
+    if (pending_) {
+      // The press of the last frame has taken effect.
+      pending_->cashAfter = Zelk::UserData::CurrentCash();
+      purchases.push_back(*pending_);
+      pending_.reset();
+    }
+    if (++frames_ < 3) return;  // every screen has had its first run
+    if (!started) {
+      if (!cashStart && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
+      if (career_ && Buy(HomeOffers(engine_))) return;
+      Tap("HomeUI/Play");
+      return;
+    }
+    if (!ended) return;
+    if (Tap("RewardModelUI/Claim")) return;
+    if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() &&
+        Tap("EndGameInfoUI/MainFrame/Body/Bonus/ClaimX")) {
+      usedMultiplier_ = true;
+      return;
+    }
+    if (Tap("EndGameInfoUI/MainFrame/Body/Next")) return;
+    if (career_ && Buy(EndOffers(engine_))) return;
+    if (Tap("EndGameOfferUI/MainFrame/Body/Skip")) return;
+    Tap("RetryUI/MainFrame/Body/Retry");
+  }
+
+ private:
+  bool Tap(const std::string& path) {
+    platform::GameObject* o = finger_.Pressable(path);
+    if (!o) return false;
+    finger_.Press(*o);
+    return true;
+  }
+
+  // The cheapest affordable cash upgrade, else a rewarded one when an ad has filled (each rewarded
+  // button once a visit). False when there is nothing to buy.
+  bool Buy(const std::vector<Offer>& offers) {
+    const uint64_t cash = Zelk::UserData::CurrentCash();
+    const Offer* best = nullptr;
+    for (const Offer& o : offers)
+      if (o.price >= 0 && static_cast<uint64_t>(o.price) <= cash && (!best || o.price < best->price) &&
+          finger_.Pressable(o.path))
+        best = &o;
+    if (!best && Brinehold::Skyvolt::ScreenAds::HasRewardVideo())
+      for (const Offer& o : offers)
+        if (o.price < 0 && std::find(adsTaken_.begin(), adsTaken_.end(), o.path) == adsTaken_.end() &&
+            finger_.Pressable(o.path)) {
+          best = &o;
+          adsTaken_.push_back(o.path);
+          break;
+        }
+    if (!best || purchases.size() >= kMaxPurchases) return false;
+    Purchase p;
+    p.at = best->at;
+    p.upgrade = best->upgrade;
+    p.pay = best->price < 0 ? "ad" : "cash";
+    p.price = best->price < 0 ? 0 : static_cast<uint64_t>(best->price);
+    p.cashBefore = cash;
+    pending_ = p;
+    return Tap(best->path);
+  }
+
+  static constexpr size_t kMaxPurchases = 200;  // a visit's purchases (a save with huge cash stops here)
+  platform::Engine& engine_;
+  ScreenFinger& finger_;
+  bool career_;
+  int frames_ = 0;
+  bool usedMultiplier_ = false;
+  std::vector<std::string> adsTaken_;
+  std::optional<Purchase> pending_;
+};
+
+std::string PurchasesJson(const std::vector<Purchase>& purchases) {
+  std::string s = "[";
+  for (size_t i = 0; i < purchases.size(); ++i) {
+    const Purchase& p = purchases[i];
+    if (i) s += ",";
+    s += fmt::format(R"({{"at":"{}","upgrade":"{}","pay":"{}","price":{},"cashBefore":{},"cashAfter":{}}})", p.at,
+                     p.upgrade, p.pay, p.price, p.cashBefore, p.cashAfter);
+  }
+  return s + "]";
+}
+
 }  // namespace
 
 int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform::Window* window,
                 const AutoplayOptions& options, std::ostream& out) {
-  using Brinehold::Skyvolt::AutoPilot;
   Frames frames(engine, input, window);
-  Brinehold::Skyvolt::DebugLevel picker;
-  picker.levelMax = INT_MAX;  // the driver may play past the hand-made levels
+  ScreenFinger finger(engine, input);
   bool allWon = true;
 
   for (int i = 0; i < options.runs; ++i) {
-    const int level = options.firstLevel + i;
     const uint64_t seed = options.seed + static_cast<uint64_t>(i);
     const auto wallStart = Clock::now();
-
-    // The next level, as the level picker sets it: store it, reload the scene (at the end of the frame).
+    const int level = Zelk::UserData::CurrentLevel();
     input.CancelAll();
-    picker.Apply(std::to_string(level), [](int n) { Zelk::UserData::SetLevel(n); },
-                 [&engine] { engine.ReloadActiveScene(); });
-    if (!frames.Next()) break;
-    platform::Random::InitState(seed);  // before the new scene's first run draws anything
     auto& pilot = platform::GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+    pilot.startsRun = false;  // the home screen's play button starts it
     platform::Handle<AutoPilot> pilotHandle(&pilot);
+    Visit visit(engine, finger, options.career);
 
-    bool closed = false, timedOut = false;
+    // The run, then the screens until they reload the scene (the pilot goes with it).
+    bool closed = false, timedOut = false, stuck = false;
+    AutoPilot::RunRecord record;
+    uint64_t cash = 0;
+    int32_t shots = 0;
+    double endedAt = -1;
     const double loadTime = engine.clock().time;
-    while (pilotHandle && !pilotHandle->record().ended) {
+    while (pilotHandle) {
       if (!frames.Next()) {
         closed = true;
         break;
       }
-      if (engine.clock().time - loadTime > options.maxGameSeconds) {
+      if (!pilotHandle) break;
+      const AutoPilot::RunRecord& r = pilotHandle->record();
+      if (r.ended && endedAt < 0) {
+        endedAt = engine.clock().time;
+      }
+      // The figures are read a frame after the end: a pillar end reports its row right after it.
+      if (endedAt >= 0 && engine.clock().time > endedAt) {
+        record = r;
+        if (auto* stats = Brinehold::Skyvolt::LevelStats::Instance()) {
+          cash = stats->EndGameInfo.CashCollected;
+          shots = stats->EndGameInfo.TotalBulletSpawn;
+        }
+      }
+      if (!r.ended && engine.clock().time - loadTime > options.maxGameSeconds) {
         timedOut = true;
+        record = r;
+        if (auto* group = engine.FindObjectOfType<Brinehold::Skyvolt::MachineCollector>()) {
+          record.yearEnd = group->TotalYear();
+          if (auto* plane = group->planes[0].get()) record.modelEnd = plane->data.level;
+        }
+        if (auto* stats = Brinehold::Skyvolt::LevelStats::Instance()) {
+          cash = stats->EndGameInfo.CashCollected;
+          shots = stats->EndGameInfo.TotalBulletSpawn;
+        }
         break;
       }
-    }
-    if (closed) break;
-    if (!frames.Next()) break;  // a pillar end reports its row right after the end
-    if (!pilotHandle) {
-      out << fmt::format(R"({{"run":{},"level":{},"seed":{},"win":false,"end":"lost","error":"the autopilot was removed"}})",
-                         i + 1, level, seed)
-          << std::endl;
-      allWon = false;
-      continue;
-    }
-
-    const AutoPilot::RunRecord& r = pilotHandle->record();
-    float yearEnd = r.yearEnd;
-    int modelEnd = r.modelEnd;
-    if (timedOut) {
-      if (auto* group = engine.FindObjectOfType<Brinehold::Skyvolt::MachineCollector>()) {
-        yearEnd = group->TotalYear();
-        if (auto* plane = group->planes[0].get()) modelEnd = plane->data.level;
+      const double screensSince = endedAt >= 0 ? endedAt : (r.started ? engine.clock().time : loadTime);
+      if (engine.clock().time - screensSince > options.maxScreenSeconds) {
+        stuck = true;
+        record = r;
+        break;
       }
+      visit.Act(r.started, r.ended);
     }
-    const auto& stats = Brinehold::Skyvolt::LevelStats::Instance()->EndGameInfo;
-    const bool win = !timedOut && r.win;
+    finger.Lift();
+    if (closed) break;
+    if (timedOut || stuck) {
+      // The screens will not reload the scene: the driver does, so the next run can start.
+      engine.ReloadActiveScene();
+      if (!frames.Next()) break;
+    }
+    // The next visit draws from its own seed, before the reloaded scene's first run.
+    platform::Random::InitState(seed + 1);
+
+    const bool win = !timedOut && !stuck && record.win;
     allWon = allWon && win;
-    const char* end = timedOut ? "timeout" : r.pillarRow ? "pillar" : r.endTrigger ? "endTrigger" : "other";
-    const double gameSeconds = (timedOut ? engine.clock().time : r.endTime) - r.startTime;
+    const char* end = timedOut ? "timeout" : record.pillarRow ? "pillar" : record.endTrigger ? "endTrigger" : "other";
+    const double gameSeconds = (timedOut ? engine.clock().time : record.endTime) - record.startTime;
     const long long wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - wallStart).count();
-    out << fmt::format(
-               R"({{"run":{},"level":{},"seed":{},"win":{},"end":"{}","row":{},"cash":{},"shots":{},)"
-               R"("yearStart":{},"yearEnd":{},"modelStart":{},"modelEnd":{},"gameSeconds":{:.2f},"wallMs":{}}})",
-               i + 1, level, seed, win ? "true" : "false", end, r.pillarRow ? std::to_string(*r.pillarRow) : "null",
-               stats.CashCollected, stats.TotalBulletSpawn, Number(r.yearStart), Number(yearEnd), r.modelStart,
-               modelEnd, r.started ? gameSeconds : 0.0, wallMs)
-        << std::endl;
+    std::string line = fmt::format(
+        R"({{"run":{},"level":{},"seed":{},"win":{},"end":"{}","row":{},"cash":{},"shots":{},)"
+        R"("yearStart":{},"yearEnd":{},"modelStart":{},"modelEnd":{},"gameSeconds":{:.2f})",
+        i + 1, level, seed, win ? "true" : "false", end, record.pillarRow ? std::to_string(*record.pillarRow) : "null",
+        cash, shots, Number(record.yearStart), Number(record.yearEnd), record.modelStart, record.modelEnd,
+        record.started ? gameSeconds : 0.0);
+    if (options.career)
+      line += fmt::format(R"(,"cashStart":{},"purchases":{},"cashEnd":{})", visit.cashStart.value_or(0),
+                          PurchasesJson(visit.purchases), Zelk::UserData::CurrentCash());
+    if (stuck) line += R"(,"error":"the screens did not go on to the next run")";
+    line += fmt::format(R"(,"wallMs":{}}})", wallMs);
+    out << line << std::endl;
   }
   return allWon ? 0 : 1;
 }

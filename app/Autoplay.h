@@ -1,17 +1,30 @@
-// The autoplay driver (`skyvolt --autoplay [--runs N] [--seed S]`): plays runs one after another in
-// the game scene with the AutoPilot steering, and prints one JSON line per run:
+// The autoplay driver (`skyvolt --autoplay [--runs N] [--seed S] [--level N] [--career]`): plays runs
+// one after another in the game scene, through the game's own screens, and prints one JSON line per
+// run:
 //
 //   {"run":1,"level":1,"seed":1,"win":true,"end":"pillar","row":4,"cash":130,"shots":212,
 //    "yearStart":1900,"yearEnd":1917,"modelStart":0,"modelEnd":1,"gameSeconds":31.4,"wallMs":840}
 //
 // end: "pillar" (row: the pillar row that stopped the plane), "endTrigger" (row: null), "other"
-// (the run ended without either) or "timeout" (it did not end within maxGameSeconds; win false). gameSeconds: game time from the
-// start of the run to its end. wallMs: real milliseconds the run took to play; the only field that
-// differs between two plays with the same seed.
+// (the run ended without either) or "timeout" (it did not end within maxGameSeconds; win false).
+// gameSeconds: game time from the start of the run to its end. wallMs: real milliseconds the scene
+// visit took; the only field that differs between two plays with the same seed.
 //
-// Run i (from 0) plays level firstLevel + i with the random source seeded with seed + i; each next
-// level goes through the level picker's path (store the level, reload the scene). The caller
-// installs the save (a fresh one for repeatable lines) and registers the scenes.
+// Each scene visit: the home screen's "Play" is pressed (a simulated finger on the InputSystem,
+// where a player's finger would go), the AutoPilot steers the run, then the end-of-run screens'
+// buttons are pressed as they come (the reward plane's "Claim", the summary's "Next", the offer's
+// "Skip", "Retry") until the screens reload the game scene. The level moves on through the screen
+// controller's bookkeeping; run i is seeded with seed + i.
+//
+// Career (`--career`): before pressing "Play" and "Skip" the pilot buys what a careful player buys:
+// the affordable upgrades of the home screen and of the end-of-run offer, cheapest first, and a
+// rewarded offer whenever an ad has filled. The line then also carries
+//   "cashStart": cash when the home screen opened, "cashEnd": cash when the scene reloads,
+//   "purchases": [{"at":"home","upgrade":"fireRate","pay":"cash","price":100,"cashBefore":150,
+//                  "cashAfter":50}, ...]   (in the order they were made; "pay":"ad" costs nothing)
+//
+// The caller installs the save (in memory unless a career is played in a data folder), registers
+// the scenes and loads the game scene (with the random source seeded for run 1).
 #pragma once
 
 #include <cstdint>
@@ -28,8 +41,9 @@ namespace skyvolt_app {
 struct AutoplayOptions {
   int runs = 1;                  // runs to play
   uint64_t seed = 1;             // seed of the first run; run i uses seed + i
-  int firstLevel = 1;            // level of the first run
+  bool career = false;           // buy upgrades and take rewarded offers between runs
   float maxGameSeconds = 600;    // a run still going after this much game time is given up
+  float maxScreenSeconds = 120;  // the screens around a run must be through within this much game time
 };
 
 // Plays the runs; returns 0 when every run ended as a win, 1 otherwise. With a window, frames take

@@ -38,7 +38,11 @@ std::string HelpText() {
          "  --autoplay              play runs with the autopilot (steering by simulated touches) and print\n"
          "                          one JSON line per run; a fresh save each time, the player's is untouched;\n"
          "                          the same --seed gives the same lines, except wallMs (real time taken)\n"
-         "  --runs N                runs to play with --autoplay (default 1); run i plays level i, seed S + i - 1\n"
+         "  --runs N                runs to play with --autoplay (default 1); run i is seeded S + i - 1, and\n"
+         "                          the level moves on as the screens count it (--level N: start at N)\n"
+         "  --career                with --autoplay: buy upgrades and take rewarded offers between runs, as a\n"
+         "                          careful player would; the save lasts for all runs (in memory, or the\n"
+         "                          save of --data-dir DIR); each line lists the purchases and the cash\n"
          "  --cheats                turn on the development aids\n"
          "  --log                   print information lines and write them to skyvolt.log in the data folder\n"
          "  --help                  show this text\n";
@@ -87,6 +91,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.start = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--career") {
+      o.career = true;
     } else if (a == "--runs") {
       if (auto v = value(a)) {
         if (!ParseNumber(*v, o.runs) || o.runs < 1) r.error = fmt::format("--runs: '{}' is not a run count (1 or more)", *v);
@@ -128,7 +134,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!r.error && !o.screenshot.empty() && o.frames < 0) r.error = "--screenshot needs --frames N";
   if (!r.error && o.runsGiven && !o.autoplay) r.error = "--runs needs --autoplay";
   if (!r.error && o.autoplay && o.start) r.error = "--autoplay starts each run itself; leave out --start";
-  if (!r.error && o.autoplay && o.level >= 1) r.error = "--autoplay plays levels 1, 2, ... itself; leave out --level";
+  if (!r.error && o.career && !o.autoplay) r.error = "--career needs --autoplay";
   if (!r.error && o.saveCommand && o.saveArgs.empty()) r.error = "save: say list, get KEY, set KEY TYPE VALUE or delete KEY";
   return r;
 }

@@ -29,6 +29,7 @@ struct Options {
   bool autoplay = false;            // play runs with the autopilot, one JSON line per run
   int runs = 1;                     // runs to play with --autoplay
   bool runsGiven = false;
+  bool career = false;              // --autoplay: one save for all runs, upgrades bought between them
   bool notificationsCommand = false;  // `skyvolt notifications`: print the scheduled reminders
   // `skyvolt save ...`: the save inspector's words.
   bool saveCommand = false;

@@ -122,6 +122,18 @@ void AutoPilot::Awake() {
         }
       },
       false);
+  EventDispatcherExtension::AddListener<EventDefine::OnStartGame>(
+      this,
+      [this] {
+        if (record_.started) return;
+        record_.started = true;
+        if (auto* group = platform::Engine::Current().FindObjectOfType<MachineCollector>()) {
+          record_.yearStart = group->TotalYear();
+          if (PlaneCtrl* plane = group->planes[0].get()) record_.modelStart = plane->data.level;
+        }
+        record_.startTime = platform::Time::timeAsDouble();
+      },
+      false);
   EventDispatcherExtension::AddListener<EventDefine::OnGetHighScore>(
       this, [this](EventDefine::OnGetHighScore e) {
         if (!record_.pillarRow) record_.pillarRow = e.highScore;
@@ -135,14 +147,8 @@ void AutoPilot::Update() {
   auto* tracker = RunStateTracker::Instance();
   if (!tracker) return;
   const eRunState state = tracker->runState();
-  if (!record_.started && state == eRunState::Home && frames_ > startDelayFrames) {
-    // The play button: the run starts from Home with whatever the plane group was built with.
-    record_.started = true;
-    if (auto* group = platform::Engine::Current().FindObjectOfType<MachineCollector>()) {
-      record_.yearStart = group->TotalYear();
-      if (PlaneCtrl* plane = group->planes[0].get()) record_.modelStart = plane->data.level;
-    }
-    record_.startTime = platform::Time::timeAsDouble();
+  if (startsRun && !record_.started && state == eRunState::Home && frames_ > startDelayFrames) {
+    // As the play button does: the run starts from Home with whatever the plane group was built with.
     Zelk::EventDispatcher::Instance()->Dispatch(EventDefine::OnStartGame{});
     return;
   }

@@ -1,5 +1,6 @@
-// AutoPilot: a simple player for the autoplay driver. It starts the run the way the home screen's
-// play button does (raises OnStartGame once the scene has shown its first frame) and then steers
+// AutoPilot: a simple player for the autoplay driver. Unless told otherwise (startsRun false: the
+// driver presses the home screen's play button) it starts the run the way that button does (raises
+// OnStartGame once the scene has shown its first frames); then it steers
 // with one simulated finger on the engine's InputSystem, held down for the whole run, exactly as a
 // player's drag would: it never moves the plane itself.
 //
@@ -43,6 +44,7 @@ class AutoPilot : public platform::Component {
     double endTime = 0;             // game seconds at OnEndGame
   };
 
+  bool startsRun = true;        // raise OnStartGame itself after startDelayFrames of Home
   int startDelayFrames = 2;     // frames of Home before the run is started
   float decisionInterval = 0.1f;  // game seconds between two choices of lane
   float lookAhead = 40;         // metres of road ahead that count

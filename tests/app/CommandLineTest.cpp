@@ -37,7 +37,7 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"--dump-level", "0"}, "0"},
       {{"--dump-level", "x"}, "x"},
       {{"--level", "0"}, "--level"},
-      {{"--autoplay", "--level", "3"}, "--level"},
+      {{"--career"}, "--career needs --autoplay"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
