@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "services/CloudMessaging.h"
 #include "services/CloudStorage.h"
+#include "services/InternetChecking.h"
 #include "services/PushNotifications.h"
 #include "services/RemoteConfig.h"
 #include "services/Tracking.h"
@@ -13,8 +14,9 @@ namespace Brinehold::Skyvolt {
 void Bootstrap::Awake() {
   platform::Device::SetTargetFrameRate(TargetFrameRate);
   platform::Device::SetNeverSleep(true);
-  // The scheduler comes before the services: they hand their library callbacks to it from other
-  // threads as soon as they start.
+  // The network watch, then the scheduler, before the services: they hand their library callbacks
+  // to the scheduler from other threads as soon as they start.
+  if (auto* watch = Zelk::InternetChecking::Instance()) watch->Preload();
   if (auto* excutor = Zelk::Excutor::Instance()) excutor->Preload();
   PreloadServices();
 }

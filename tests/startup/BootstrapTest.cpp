@@ -51,7 +51,7 @@ TEST_F(BootstrapTest, SetsTheFrameRateAndTheScreenAndKeepsTheServicesAcrossScene
 // The services made by the preloads, in the order they were made (each is an object of its own
 // in the kept scene, named after its type).
 std::vector<std::string> ServicesInOrder(platform::Engine& engine) {
-  static const std::vector<std::string> known = {"Excutor",       "RemoteConfig", "PushNotifications",
+  static const std::vector<std::string> known = {"InternetChecking", "Excutor",       "RemoteConfig", "PushNotifications",
                                                  "CloudMessaging", "CloudStorage", "Tracking"};
   std::vector<std::string> out;
   for (platform::GameObject* o : engine.keptScene().GetRootGameObjects())
@@ -61,7 +61,7 @@ std::vector<std::string> ServicesInOrder(platform::Engine& engine) {
 
 TEST_F(BootstrapTest, TheServicesAreMadeInTheirOrder) {
   Boot([](Bootstrap&) {});
-  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"Excutor", "RemoteConfig", "PushNotifications",
+  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"InternetChecking", "Excutor", "RemoteConfig", "PushNotifications",
                                                                 "CloudMessaging", "CloudStorage", "Tracking"}));
 }
 
@@ -72,8 +72,8 @@ TEST_F(BootstrapTest, AServiceWhoseSwitchIsOffIsNotCreated) {
     b.preloadCloudStorage = false;
     b.preloadAnalytics = false;
   });
-  // The scheduler and the local notifications are never behind a switch.
-  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"Excutor", "PushNotifications"}));
+  // The network watch, the scheduler and the local notifications are never behind a switch.
+  EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"InternetChecking", "Excutor", "PushNotifications"}));
 }
 
 }  // namespace
