@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that the build, the tests and the benchmarks need.
+# Installs every Debian package that the build, the tests and the benchmarks need (clang-14 and its
+# libFuzzer runtime for the fuzz preset, python3 for scripts/crash-test.sh).
 # Safe to run again: packages already present are skipped.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libbullet-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0
+  clang-14 libclang-rt-14-dev python3
 )
 
 missing=()

@@ -5,15 +5,18 @@
 #   1. the first 30 levels twice with --seed 1: every run a win, the same lines both times (wallMs
 #      aside, the real time each run took, which cannot repeat);
 #   2. RUNS autoplay runs (default 200) in one process: no sanitizer report, every run a win, and the
-#      resident memory of the process read after each run's line, printed for run 20 up to the last.
+#      resident memory of the process read after each run's line, printed for run 20 up to the last;
+#      from run 50 to the last it must stay within 5 % (flat: no growth run by run).
 #
-# Usage: scripts/soak.sh [RUNS]      (BUILD_DIR=build/dev by default; it is configured and built)
+# Usage: scripts/soak.sh [RUNS]      (BUILD_DIR=build/dev by default; it is configured and built
+#                                     with JOBS parallel jobs, default 4)
+# The long form of the hardening issue: scripts/soak.sh 1000 (about 15 minutes; bench/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS="${1:-200}"
 BUILD_DIR="${BUILD_DIR:-build/dev}"
-if [[ ! "$RUNS" =~ ^[0-9]+$ ]] || (( RUNS < 20 )); then
-  echo "soak: RUNS must be a whole number of 20 or more, not '$RUNS'" >&2
+if [[ ! "$RUNS" =~ ^[0-9]+$ ]] || (( RUNS < 60 )); then
+  echo "soak: RUNS must be a whole number of 60 or more, not '$RUNS'" >&2
   exit 2
 fi
 
@@ -22,7 +25,7 @@ if [[ "$BUILD_DIR" == "build/dev" ]]; then
 else
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYVOLT_SANITIZE=ON >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target skyvolt >/dev/null
+cmake --build "$BUILD_DIR" --target skyvolt -j "${JOBS:-4}" >/dev/null
 EXE="$BUILD_DIR/skyvolt"
 
 WORK="$(mktemp -d)"
@@ -75,5 +78,11 @@ fi
 
 echo "$RUNS runs in one process: $seconds s, every run a win, no sanitizer report"
 echo "resident memory (KiB) after run:"
-awk -v last="$RUNS" '$1 == 20 || $1 % 20 == 0 || $1 == last { if ($1 >= 20) printf "  run %4d  %8d\n", $1, $2 }' "$WORK/rss.txt" | uniq
+step=$(( RUNS > 400 ? 50 : 20 ))
+awk -v last="$RUNS" -v step="$step" '$1 == 20 || $1 == 50 || $1 % step == 0 || $1 == last { if ($1 >= 20) printf "  run %4d  %8d\n", $1, $2 }' "$WORK/rss.txt" | uniq
 awk '$1 == 20 { a = $2 } END { b = $2; printf "growth from run 20 to run %d: %d KiB (%.1f KiB a run)\n", $1, b - a, (b - a) / ($1 - 20 > 0 ? $1 - 20 : 1) }' "$WORK/rss.txt"
+# Flat: from run 50 on, every reading within 5 % of run 50's.
+awk '$1 == 50 { base = $2 } $1 >= 50 { if ($2 > max) max = $2; if (min == 0 || $2 < min) min = $2 }
+     END { printf "from run 50 to run %d: %d to %d KiB, %+.1f %% at most over run 50\n", $1, min, max, (max - base) * 100.0 / base;
+           exit (max > base * 1.05 || min < base * 0.95) ? 1 : 0 }' "$WORK/rss.txt" ||
+  fail "resident memory is not flat within 5 % from run 50 on"

@@ -1,6 +1,7 @@
 #include "platform/storage/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -136,6 +137,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, Options 
             error))
     return fail(error);
   if (!store->Prepare()) return fail(sqlite3_errmsg(db));
+  if (const char* journal = std::getenv("SKYVOLT_SAVE_JOURNAL"); journal && *journal) {
+    store->journalFd_ = ::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (store->journalFd_ < 0) return fail(std::string("cannot open the write journal ") + journal);
+  }
   return store;
 }
 
@@ -207,6 +212,7 @@ SqliteStore::SqliteStore(sqlite3* db, std::string path) : db_(db), path_(std::mo
 SqliteStore::~SqliteStore() {
   for (sqlite3_stmt* stmt : {get_, has_, set_, delete_, deleteAll_, keys_}) sqlite3_finalize(stmt);
   sqlite3_close(db_);
+  if (journalFd_ >= 0) ::close(journalFd_);
   if (!copyDir_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(copyDir_, ec);
@@ -234,6 +240,27 @@ void SqliteStore::Fail(std::string_view what, std::string_view key) const {
   throw StorageError(message);
 }
 
+void SqliteStore::Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+  if (sqlite3_step(stmt) != SQLITE_DONE) {
+    if (journalFd_ >= 0) Journal("R\n");
+    Fail(what, key);
+  }
+  if (journalFd_ >= 0) Journal("C\n");
+}
+
+void SqliteStore::Journal(std::string_view line) const { (void)!::write(journalFd_, line.data(), line.size()); }
+
+std::string SqliteStore::Hex(std::string_view bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
 void SqliteStore::ReadFailed(std::string_view key) const {
   Log::Error("[Storage] cannot read \"" + std::string(key) + "\" from " + path_ + ": " +
              sqlite3_errmsg(db_));
@@ -244,7 +271,8 @@ void SqliteStore::SetInt(std::string_view key, int32_t value) {
   BindKey(set_, key);
   sqlite3_bind_int(set_, 2, kInt);
   sqlite3_bind_int(set_, 3, value);
-  if (sqlite3_step(set_) != SQLITE_DONE) Fail("write", key);
+  if (journalFd_ >= 0) Journal("B I " + Hex(key) + " " + std::to_string(value) + "\n");
+  Commit(set_, "write", key);
 }
 
 void SqliteStore::SetFloat(std::string_view key, float value) {
@@ -252,7 +280,12 @@ void SqliteStore::SetFloat(std::string_view key, float value) {
   BindKey(set_, key);
   sqlite3_bind_int(set_, 2, kFloat);
   sqlite3_bind_double(set_, 3, static_cast<double>(value));
-  if (sqlite3_step(set_) != SQLITE_DONE) Fail("write", key);
+  if (journalFd_ >= 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    Journal("B F " + Hex(key) + " " + text + "\n");
+  }
+  Commit(set_, "write", key);
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
@@ -260,7 +293,8 @@ void SqliteStore::SetString(std::string_view key, std::string_view value) {
   BindKey(set_, key);
   sqlite3_bind_int(set_, 2, kString);
   sqlite3_bind_text(set_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(set_) != SQLITE_DONE) Fail("write", key);
+  if (journalFd_ >= 0) Journal("B S " + Hex(key) + " =" + Hex(value) + "\n");
+  Commit(set_, "write", key);
 }
 
 int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -308,12 +342,14 @@ bool SqliteStore::HasKey(std::string_view key) const {
 void SqliteStore::DeleteKey(std::string_view key) {
   StatementUse use(delete_);
   BindKey(delete_, key);
-  if (sqlite3_step(delete_) != SQLITE_DONE) Fail("delete", key);
+  if (journalFd_ >= 0) Journal("B D " + Hex(key) + "\n");
+  Commit(delete_, "delete", key);
 }
 
 void SqliteStore::DeleteAll() {
   StatementUse use(deleteAll_);
-  if (sqlite3_step(deleteAll_) != SQLITE_DONE) Fail("delete", "*");
+  if (journalFd_ >= 0) Journal("B X\n");
+  Commit(deleteAll_, "delete", "*");
 }
 
 std::vector<std::string> SqliteStore::Keys() const {

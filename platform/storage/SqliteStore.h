@@ -9,6 +9,12 @@
 //
 // Missing parent folders of the file are created. Does not: repair or delete a damaged file, or batch
 // writes. Main thread only.
+//
+// Crash tests (scripts/crash-test.sh) set the environment variable SKYVOLT_SAVE_JOURNAL to a file:
+// each write then appends "B <I|F|S|D|X> <key in hex> [value]" to it before the commit and "C" once
+// the commit returned ("R" when it was refused), by plain write(2) calls that a SIGKILL cannot undo,
+// so a checker knows which values each kill must have kept. Values: I decimal, F "%.9g", S "=" and
+// the bytes in hex; D deletes the key, X every key.
 #pragma once
 
 #include <memory>
@@ -63,10 +69,15 @@ class SqliteStore : public KeyValueStore {
   bool Prepare();
   void Fail(std::string_view what, std::string_view key) const;  // logs and throws StorageError
   void ReadFailed(std::string_view key) const;                    // logs only
+  // Steps a write statement: on failure Fail; journalled when a journal is set.
+  void Commit(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+  void Journal(std::string_view line) const;
+  static std::string Hex(std::string_view bytes);
 
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string copyDir_;  // read-only stores read through a copy: its folder, removed on close
+  int journalFd_ = -1;   // SKYVOLT_SAVE_JOURNAL, when set
   // One prepared statement per kind of operation, reused for every call.
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* has_ = nullptr;
