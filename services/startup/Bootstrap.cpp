@@ -1,5 +1,6 @@
 #include "services/startup/Bootstrap.h"
 
+#include "ads/AdsManager.h"
 #include "core/Excutor.h"
 #include "platform/device/Device.h"
 #include "services/CloudMessaging.h"
@@ -7,7 +8,9 @@
 #include "services/InternetChecking.h"
 #include "services/PushNotifications.h"
 #include "services/RemoteConfig.h"
+#include "services/SafeArea.h"
 #include "services/Tracking.h"
+#include "services/rating/RatePopup.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -36,6 +39,27 @@ void Bootstrap::PreloadServices() {
     if (auto* storage = Zelk::CloudStorage::Instance()) storage->Preload();
   if (preloadAnalytics)
     if (auto* tracking = Zelk::Tracking::Instance()) tracking->Preload();
+  if (preloadAds)
+    if (auto* ads = Zelk::Api::Ads::AdsManager::Instance()) {
+      ads->Preload();
+      ConnectBanner();
+    }
+  if (preloadInAppReview) Zelk::RatePopup::Instance();  // made by its first Instance; kept for the process
+}
+
+void Bootstrap::ConnectBanner() {
+  using Zelk::Api::Ads::AdsManager;
+  SafeArea::SetBannerSource({[] {
+                               AdsManager* ads = AdsManager::Initialized() ? AdsManager::Instance() : nullptr;
+                               return ads ? ads->GetBannerHeight() : 0.0f;
+                             },
+                             [](std::function<void()> call) {
+                               AdsManager* ads = AdsManager::Initialized() ? AdsManager::Instance() : nullptr;
+                               return ads ? ads->SubscribeBannerHeightChanged(std::move(call)) : -1;
+                             },
+                             [](int token) {
+                               if (AdsManager::Initialized()) AdsManager::Instance()->UnsubscribeBannerHeightChanged(token);
+                             }});
 }
 
 }  // namespace Brinehold::Skyvolt

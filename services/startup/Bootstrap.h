@@ -27,6 +27,8 @@ class Bootstrap : public platform::Component {
 
  private:
   void PreloadServices();
+  // Gives SafeArea the ads' banner height and its change notification.
+  static void ConnectBanner();
 };
 
 }  // namespace Brinehold::Skyvolt

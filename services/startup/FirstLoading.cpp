@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Slider.h"
+#include "ads/AdsManager.h"
 #include "services/Transition.h"
 
 namespace Brinehold::Skyvolt {
@@ -29,7 +30,8 @@ void FirstLoading::RemapReferences(const platform::CloneMap& map) {
 
 bool FirstLoading::AppOpenAdReady() {
   if (appOpenAdReady) return appOpenAdReady();
-  return false;
+  auto* ads = Zelk::Api::Ads::AdsManager::Instance();
+  return ads && ads->HasAOA();
 }
 
 void FirstLoading::SetBar(float value) {

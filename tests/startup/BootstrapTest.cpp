@@ -9,7 +9,10 @@
 #include "services/CloudStorage.h"
 #include "services/PushNotifications.h"
 #include "services/RemoteConfig.h"
+#include "services/SafeArea.h"
 #include "services/Tracking.h"
+#include "services/rating/RatePopup.h"
+#include "platform/resources/Templates.h"
 #include "tests/startup/StartupWorld.h"
 
 namespace {
@@ -19,6 +22,17 @@ using Brinehold::Skyvolt::Bootstrap;
 class BootstrapTest : public startup_test::StartupWorld {
  protected:
   // Builds scene 0 with a Bootstrap whose switches `configure` sets before it wakes.
+  void SetUp() override {
+    StartupWorld::SetUp();
+    // The rating popup's look is the scenes' business; a bare one is enough here.
+    platform::Templates::Register("RatePopup/RatePopup",
+                                  [](platform::GameObject& root) { root.AddComponent<Zelk::RatePopup>(); });
+  }
+  void TearDown() override {
+    platform::Templates::Unregister("RatePopup/RatePopup");
+    Brinehold::Skyvolt::SafeArea::ClearBannerSource();
+    StartupWorld::TearDown();
+  }
   template <class F>
   void Boot(F configure) {
     Scene(0, [configure] {
@@ -52,7 +66,7 @@ TEST_F(BootstrapTest, SetsTheFrameRateAndTheScreenAndKeepsTheServicesAcrossScene
 // in the kept scene, named after its type).
 std::vector<std::string> ServicesInOrder(platform::Engine& engine) {
   static const std::vector<std::string> known = {"InternetChecking", "Excutor",       "RemoteConfig", "PushNotifications",
-                                                 "CloudMessaging", "CloudStorage", "Tracking"};
+                                                 "CloudMessaging", "CloudStorage", "Tracking", "AdsManager", "RatePopup"};
   std::vector<std::string> out;
   for (platform::GameObject* o : engine.keptScene().GetRootGameObjects())
     if (std::find(known.begin(), known.end(), o->name()) != known.end()) out.push_back(o->name());
@@ -62,7 +76,8 @@ std::vector<std::string> ServicesInOrder(platform::Engine& engine) {
 TEST_F(BootstrapTest, TheServicesAreMadeInTheirOrder) {
   Boot([](Bootstrap&) {});
   EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"InternetChecking", "Excutor", "RemoteConfig", "PushNotifications",
-                                                                "CloudMessaging", "CloudStorage", "Tracking"}));
+                                                                "CloudMessaging", "CloudStorage", "Tracking",
+                                                                "AdsManager", "RatePopup"}));
 }
 
 TEST_F(BootstrapTest, AServiceWhoseSwitchIsOffIsNotCreated) {
@@ -71,6 +86,8 @@ TEST_F(BootstrapTest, AServiceWhoseSwitchIsOffIsNotCreated) {
     b.preloadCloudMessaging = false;
     b.preloadCloudStorage = false;
     b.preloadAnalytics = false;
+    b.preloadAds = false;
+    b.preloadInAppReview = false;
   });
   // The network watch, the scheduler and the local notifications are never behind a switch.
   EXPECT_EQ(ServicesInOrder(engine), (std::vector<std::string>{"InternetChecking", "Excutor", "PushNotifications"}));
