@@ -52,9 +52,6 @@ void SimAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(int status
       std::lock_guard lock(mutex_);
       if (status == kDependencyAvailable) available_ = true;
     }
-    if (status != kDependencyAvailable)
-      Log::Info(fmt::format("[AnalyticsSDK] dependency check: {} ({})", DependencyStatusName(status),
-                            check_.behaviour().error));
     if (done) done(status);
   });
 }

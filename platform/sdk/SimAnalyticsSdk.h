@@ -5,7 +5,8 @@
 //
 // Settings (section "analytics" of the SDK settings file):
 //   "dependencyCheck": answer of CheckAndFixDependenciesAsync (default: after 0.3 s, never fails)
-//   "failedStatus":    the status a failing check reports (default 3, "UnavailableMissing"; 1..7)
+//   "failedStatus":    the status a failing check reports (default 3, "UnavailableMissing"; 1..7);
+//                      the status is all a failing check reports (the game names it in its log)
 // Like the real library, it records nothing until a check has answered "available" and collection
 // is on: a call before that is dropped with one error line (per kind of mistake), which is how a
 // caller that does not wait for the check shows up.
