@@ -126,6 +126,8 @@ void SimAdNetworkSdk::ReadSettings() {
       number("fillRate", f.fillRate, 0, 1);
       number("duration", f.duration, 0, 3600);
       number("revenue", f.revenue, 0, 1000);
+      number("showFailRate", f.showFailRate, 0, 1);
+      number("closeEarlyRate", f.closeEarlyRate, 0, 1);
       if (j->contains("currency")) {
         if ((*j)["currency"].is_string())
           f.currency = (*j)["currency"].get<std::string>();
@@ -270,7 +272,13 @@ void SimAdNetworkSdk::Show(AdFormat format, const std::string& adUnit, const std
   }
   Note({{"call", "show"}, {"format", AdFormatKey(format)}, {"adUnit", adUnit}, {"placement", placement}});
   auto shared = std::make_shared<AdShowListener>(std::move(listener));
-  if (!ready || showPlans_[fi].NextCallFails()) {
+  bool randomFail = false, closeEarly = f.headlessCloseEarly;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (f.showFailRate > 0) randomFail = random_.value() < f.showFailRate;
+    if (f.closeEarlyRate > 0 && random_.value() < f.closeEarlyRate) closeEarly = true;
+  }
+  if (!ready || showPlans_[fi].NextCallFails() || randomFail) {
     SdkAdError error = ready ? SdkAdError{kShowFailed, "AdDisplayFailed", f.show.error}
                              : SdkAdError{kNotReady, "AdNotReady", "The ad is not ready."};
     PostIfAlive(ready ? f.show.delay : 0, [this, shared, error, format] {
@@ -308,7 +316,7 @@ void SimAdNetworkSdk::Show(AdFormat format, const std::string& adUnit, const std
   spec.countdown = static_cast<float>(f.duration);
   spec.countdownText = format == AdFormat::Rewarded ? "Reward in {0} s" : "Skip in {0} s";
   spec.doneText = format == AdFormat::Rewarded ? "Reward earned" : "You may close the ad";
-  spec.headlessCloseAtOnce = f.headlessCloseEarly;
+  spec.headlessCloseAtOnce = closeEarly;
   spec.headlessButton = "Close";
   spec.buttons = {{"Close", "Close", true}};
   spec.onClose = [this, closeWith](const std::string&, bool countdownDone) {

@@ -33,6 +33,8 @@ class SimAdNetworkSdk : public AdNetworkSdk {
     double revenue = 0.002;       // per impression, in units of `currency`
     std::string currency = "USD";
     bool headlessCloseEarly = false;  // headless: close at once (a rewarded ad then pays nothing)
+    double showFailRate = 0;      // share of shows of a loaded ad that fail (seeded)
+    double closeEarlyRate = 0;    // headless: share of shown ads closed at once (seeded)
   };
 
   SimAdNetworkSdk(SdkHost& host, std::string section, std::string networkName);
