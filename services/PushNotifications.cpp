@@ -8,7 +8,15 @@ namespace Zelk::Api::Notifications {
 void PushNotifications::OnCreate() {
   notifyPlatform = std::make_unique<DesktopNotify>();
   Logs::Log("[Notifications] Initializing...");
-  StartCoroutine(notifyPlatform->Init([] { Logs::Log("[Notifications] Init successfully"); }));
+  // The app is in front when it starts: what an earlier visit left scheduled or shown goes, as on
+  // every return (the engine sends no focus event for the first arrival).
+  StartCoroutine(notifyPlatform->Init([this] {
+    Logs::Log("[Notifications] Init successfully");
+    if (!Away()) {
+      Logs::Log("[Notifications] Cancel all on focus.");
+      notifyPlatform->CancelAll();
+    }
+  }));
 }
 
 void PushNotifications::SendNoti(const NotifyInfo& info) {

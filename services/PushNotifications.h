@@ -1,7 +1,8 @@
 // PushNotifications: the local reminders that bring the player back. Kept across scenes.
 //
 // What callers may rely on:
-// - When created it readies the device's notification library (DesktopNotify::Init).
+// - When created it readies the device's notification library (DesktopNotify::Init) and, the app
+//   being in front, cancels what an earlier visit left scheduled or shown.
 // - When the app leaves the foreground (loses focus or goes to the background), every entry of the designers' LocalNotifyData asset is scheduled, in
 //   order, each with a body drawn at random from its contents; entries with neither title nor
 //   contents are skipped. When it is back (focused and not in the background), every notification is

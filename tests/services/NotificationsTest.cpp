@@ -97,6 +97,21 @@ TEST_F(NotificationsTest, OpeningTheAppClearsRemindersAlreadyShown) {
   EXPECT_TRUE(Device().held().empty());
 }
 
+TEST_F(NotificationsTest, StartingTheGameClearsWhatTheLastVisitLeftOnTheDevice) {
+  WithAsset(kReminders);
+  Start("{}", true);
+  std::ofstream(dataDir + "/notifications.json") << R"({"notifications": [
+    {"id": 4, "channel": "channel_id", "title": "Old", "text": "x", "fireAt": "2030-01-01T10:00:00+0000",
+     "fireAfterSeconds": 60, "shown": true}]})";
+  ASSERT_EQ(Device().held().size(), 1u) << "the device still holds it";
+  PushNotifications::Instance()->Preload();
+  Seconds(0.5);
+  EXPECT_TRUE(Device().held().empty());
+  engine->SendApplicationFocus(false);
+  EXPECT_EQ(Device().held().size(), 3u);
+  EXPECT_EQ(Device().held()[0].id, 5) << "identifiers go on from the ones the device held";
+}
+
 TEST_F(NotificationsTest, ARefusedPermissionStillFinishesTheSetUpButNothingIsShown) {
   WithAsset(kReminders);
   testing_support::ScopedLogCapture log;
