@@ -287,15 +287,15 @@ bool AdsManager::HasAOA() {
 }
 
 bool AdsManager::HasInterstitial() {
-  if (MaxMediation* max = Max()) return max->HasInterstitial();
-  if (AdmobMediation* admob = Admob()) return admob->HasInterstitial();
-  return false;
+  if (MaxMediation* max = Max(); max && max->HasInterstitial()) return true;
+  AdmobMediation* admob = Admob();
+  return admob && admob->HasInterstitial();
 }
 
 bool AdsManager::HasRewardVideo() {
-  if (MaxMediation* max = Max()) return max->HasRewardVideo();
-  if (AdmobMediation* admob = Admob()) return admob->HasRewardVideo();
-  return false;
+  if (MaxMediation* max = Max(); max && max->HasRewardVideo()) return true;
+  AdmobMediation* admob = Admob();
+  return admob && admob->HasRewardVideo();
 }
 
 namespace {
