@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Brinehold::Skyvolt {
 
 void HitFlash::Flash() {
   if (duration <= 0) return;
-  if (left_ <= 0) {
+  if (!flashing_) {
     // The parts are looked up at each first flash: models change (a new plane, a broken stage).
     parts_.clear();
     std::vector<platform::MeshRenderer*> renderers;
@@ -22,21 +21,18 @@ void HitFlash::Flash() {
       c = platform::Color::Lerp(c, flashColor, k).WithAlpha(c.a);
     }
   }
-  left_ = duration;
-}
-
-void HitFlash::Update() {
-  if (left_ <= 0) return;
-  left_ -= platform::Time::deltaTime();
-  if (left_ <= 0) Restore();
+  flashing_ = true;
+  CancelInvoke("EndFlash");
+  Invoke("EndFlash", duration, [this] { Restore(); });
 }
 
 void HitFlash::OnDisable() {
-  if (left_ > 0) Restore();
+  if (flashing_) Restore();
 }
 
 void HitFlash::Restore() {
-  left_ = 0;
+  CancelInvoke("EndFlash");
+  flashing_ = false;
   for (const Part& p : parts_)
     if (platform::MeshRenderer* r = p.renderer.get()) r->material().color = p.color;
   parts_.clear();

@@ -2,7 +2,7 @@
 // `duration` seconds of game time, then takes back the colour it had. A flash during a flash
 // starts the time again (the colours to return to stay those from before the first). Parts
 // created or destroyed during a flash are left as they are. Defenders flash on every hit along
-// with their punch; the plane group flashes when an enemy shot hits it.
+// with their punch; the plane group flashes when an enemy shot hits it. Nothing runs per frame.
 #pragma once
 
 #include <vector>
@@ -24,8 +24,7 @@ class HitFlash : public platform::Component {
   float duration = 0.08f;     // seconds
 
   void Flash();
-  bool flashing() const { return left_ > 0; }
-  void Update() override;
+  bool flashing() const { return flashing_; }
   void OnDisable() override;
 
  private:
@@ -36,7 +35,7 @@ class HitFlash : public platform::Component {
     platform::Color color;
   };
   std::vector<Part> parts_;
-  float left_ = 0;
+  bool flashing_ = false;
 };
 
 }  // namespace Brinehold::Skyvolt

@@ -29,13 +29,15 @@ struct ShotLook {
   vec3 size;
   Color color;
   bool glows;
+  float trailTime;   // seconds: a puff behind a ball, a streak behind a tracer, a beam behind a bolt
+  int sparks;        // of the hit burst
 };
 
 const ShotLook kShots[4] = {
-    {"Primitive", PrimitiveShape::Sphere, vec3(0.22f), Color(0.30f, 0.28f, 0.26f), false},             // iron ball
-    {"Middle", PrimitiveShape::Cylinder, vec3(0.12f, 0.45f, 0.12f), Color(1.0f, 0.80f, 0.25f), false},  // tracer round
-    {"Modern", PrimitiveShape::Cylinder, vec3(0.14f, 0.6f, 0.14f), Color(1.0f, 0.45f, 0.15f), true},    // hot slug
-    {"Future", PrimitiveShape::Sphere, vec3(0.18f, 0.18f, 0.7f), Color(0.2f, 0.95f, 1.0f), true},       // plasma bolt
+    {"Primitive", PrimitiveShape::Sphere, vec3(0.22f), Color(0.30f, 0.28f, 0.26f), false, 0.06f, 8},              // iron ball
+    {"Middle", PrimitiveShape::Cylinder, vec3(0.12f, 0.45f, 0.12f), Color(1.0f, 0.80f, 0.25f), false, 0.1f, 12},   // tracer round
+    {"Modern", PrimitiveShape::Cylinder, vec3(0.14f, 0.6f, 0.14f), Color(1.0f, 0.45f, 0.15f), true, 0.14f, 14},    // hot slug
+    {"Future", PrimitiveShape::Sphere, vec3(0.18f, 0.18f, 0.7f), Color(0.2f, 0.95f, 1.0f), true, 0.25f, 18},       // plasma bolt
 };
 
 void BuildEraShot(platform::GameObject& root, int era) {
@@ -47,9 +49,9 @@ void BuildEraShot(platform::GameObject& root, int era) {
   looks.euler = look.shape == PrimitiveShape::Cylinder ? vec3(90, 0, 0) : vec3(0);
   looks.color = look.color;
   looks.glows = look.glows;
-  looks.trailTime = 0.12f;
+  looks.trailTime = look.trailTime;
   looks.trailWidth = look.size.x;
-  looks.burstCount = 12;
+  looks.burstCount = look.sparks;
   looks.burstLifetime = 0.35f;
   looks.burstSize = 0.15f;
   BuildShot<Projectile>(root, kLayerShot, kShotSpeed, vec3(0.3f, 0.3f, 0.6f), looks);
