@@ -9,7 +9,7 @@
 #      from run 50 to the last it must stay within 5 % (flat: no growth run by run).
 #
 # Usage: scripts/soak.sh [RUNS]      (BUILD_DIR=build/dev by default; it is configured and built
-#                                     with JOBS parallel jobs, default 4)
+#                                     with JOBS parallel jobs, default 4; BUILD=0 skips the build)
 # The long form of the hardening issue: scripts/soak.sh 1000 (about 15 minutes; bench/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,12 +20,14 @@ if [[ ! "$RUNS" =~ ^[0-9]+$ ]] || (( RUNS < 60 )); then
   exit 2
 fi
 
-if [[ "$BUILD_DIR" == "build/dev" ]]; then
-  cmake --preset dev >/dev/null
-else
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYVOLT_SANITIZE=ON >/dev/null
+if [[ "${BUILD:-1}" == 1 ]]; then  # BUILD=0: use the game already built in BUILD_DIR as it is
+  if [[ "$BUILD_DIR" == "build/dev" ]]; then
+    cmake --preset dev >/dev/null
+  else
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKYVOLT_SANITIZE=ON >/dev/null
+  fi
+  cmake --build "$BUILD_DIR" --target skyvolt -j "${JOBS:-4}" >/dev/null
 fi
-cmake --build "$BUILD_DIR" --target skyvolt -j "${JOBS:-4}" >/dev/null
 EXE="$BUILD_DIR/skyvolt"
 
 WORK="$(mktemp -d)"

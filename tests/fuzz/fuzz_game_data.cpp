@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int level : {-1, 0, 1, 15, 1000}) {
     game->GetPlane(level);
     game->DroneData.GetDroneInfo(level);
-    game->PlaneData.GetDataPlane(0);
+    game->PlaneData.GetDataPlane(level, 0);
+    game->PlaneData.GetDataPlane(0, level);
   }
   for (float year : {-1e9f, 0.0f, 1900.0f, 1e9f}) game->PlaneData.GetDataPlaneYear(year);
   GameData::SetInstance(nullptr);

@@ -35,8 +35,8 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
 }
 
 // Reads an array under "k"; when the read gave something, writes it under "w" and reads it back.
-template <typename T, typename Get, typename Set>
-void RoundTrip(const char* what, Get get, Set set) {
+template <typename T, typename Set>
+void RoundTrip(const char* what, std::vector<T> (*get)(std::string_view), Set set) {
   const std::vector<T> read = get("k");
   if (read.empty()) return;
   if (!set("w", std::span<const T>(read))) return;
@@ -88,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlayerPrefX::GetStringArray("k", "x", 2);
   PlayerPrefX::GetVector2Array("k", glm::vec2(1), 2);
   PlayerPrefX::GetQuaternionArray("k", glm::quat(1, 0, 0, 0), 2);
+  const std::vector<bool> bools = PlayerPrefX::GetBoolArray("k");
+  const std::vector<std::string> strings = PlayerPrefX::GetStringArray("k");
+
+  FUZZ_RULE(fuzz::Snapshot(store) == before, "a read changed the stored entries");
+
+  // What was read writes back the same.
   RoundTrip<int32_t>("int", PlayerPrefX::GetIntArray,
                      [](std::string_view k, std::span<const int32_t> a) { return PlayerPrefX::SetIntArray(k, a); });
   RoundTrip<float>("float", PlayerPrefX::GetFloatArray,
@@ -103,12 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 [](std::string_view k, std::span<const PlayerPrefX::Color> a) {
                                   return PlayerPrefX::SetColorArray(k, a);
                                 });
-  const std::vector<bool> bools = PlayerPrefX::GetBoolArray("k");
-  const std::vector<std::string> strings = PlayerPrefX::GetStringArray("k");
-
-  FUZZ_RULE(fuzz::Snapshot(store) == before, "a read changed the stored entries");
-
-  // What was read writes back the same.
   PlayerPrefX::SetLong("w", longValue);
   FUZZ_RULE(PlayerPrefX::GetLong("w") == longValue, "64-bit value %lld did not come back", static_cast<long long>(longValue));
   if (PlayerPrefX::SetVector2("w2", v2)) FUZZ_RULE(fuzz::SameBits(PlayerPrefX::GetVector2("w2"), v2), "Vector2");
