@@ -174,6 +174,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 void Transform::Changed() {
   if (dirty_) return;  // its children are dirty already
   dirty_ = true;
+  ++changes_;
   for (auto& child : children_) child->transform().Changed();
 }
 

@@ -4,6 +4,8 @@
 // A Transform owns its children's GameObjects: destroying a parent destroys its children.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -74,6 +76,10 @@ class Transform {
 
   // Cached: recomputed only after this transform or a parent changed.
   const glm::mat4& localToWorldMatrix() const;
+  // Grows each time the world values go out of date (this transform or a parent changed since they
+  // were last computed). Read the world values first, then the count: while the count stays the
+  // same, so do they (the physics world uses this to skip colliders that did not move).
+  uint32_t changeCount() const { return changes_; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -102,6 +108,7 @@ class Transform {
   void Changed();
   void Refresh() const;
   mutable bool dirty_ = true;
+  uint32_t changes_ = 0;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1.0f};

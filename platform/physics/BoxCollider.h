@@ -16,6 +16,12 @@ class BoxCollider : public Collider {
   glm::vec3 size{1.0f};    // metres, in the object's local space; default (1, 1, 1)
 
   Bounds WorldBounds() const override;
+
+ protected:
+  bool KeepShape() override;
+
+ private:
+  glm::vec3 shapeCenter_{0.0f}, shapeSize_{1.0f};  // as of the last box the world took
 };
 
 }  // namespace platform

@@ -34,8 +34,14 @@ class Collider : public Component {
   void OnEnable() final;
   void OnDisable() final;
 
+ protected:
+  // Whether the settings the world box is made from (besides the transform) are still those of the
+  // last box taken, and remembers the current ones (the world calls it once per step).
+  virtual bool KeepShape() { return true; }
+
  private:
   friend class PhysicsWorld;
+  uint32_t boundsChanges_ = 0;                            // transform's changeCount at the last box taken
   PhysicsWorld* world_ = nullptr;                         // the world it is registered with
   SweepAndPrune::ProxyId proxy_ = SweepAndPrune::kNoProxy;
   int contacts_ = 0;                                      // contacts it has in its world

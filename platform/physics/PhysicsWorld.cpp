@@ -95,12 +95,21 @@ uint64_t PhysicsWorld::Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) {
 
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.world_) return;
-  SweepAndPrune::ProxyId id = broadphase_.Add(collider.WorldBounds());
+  collider.KeepShape();
+  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider));
   if (id >= byProxy_.size()) byProxy_.resize(id + 1, nullptr);
   byProxy_[id] = &collider;
   collider.world_ = this;
   collider.proxy_ = id;
   collider.contacts_ = 0;
+}
+
+Bounds PhysicsWorld::TakeBounds(Collider& collider) {
+  // World values first, then the count that vouches for them (see Transform::changeCount).
+  const Transform& t = collider.transform();
+  t.localToWorldMatrix();
+  collider.boundsChanges_ = t.changeCount();
+  return collider.WorldBounds();
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
@@ -197,8 +206,14 @@ void PhysicsWorld::PhysicsStep(float step) {
   ++stepCount_;
   for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(step, gravity);
 
+  // Only boxes whose transform (or a parent) or shape changed since the last step are taken again:
+  // most of the road stands still.
   for (size_t id = 0; id < byProxy_.size(); ++id)
-    if (Collider* c = byProxy_[id]) broadphase_.Update(static_cast<SweepAndPrune::ProxyId>(id), c->WorldBounds());
+    if (Collider* c = byProxy_[id]) {
+      const bool shapeKept = c->KeepShape();
+      if (shapeKept && c->boundsChanges_ == c->transform().changeCount()) continue;
+      broadphase_.Update(static_cast<SweepAndPrune::ProxyId>(id), TakeBounds(*c));
+    }
 
   pairs_.clear();
   broadphase_.FindPairs(pairs_);

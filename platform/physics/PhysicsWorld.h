@@ -4,8 +4,9 @@
 //
 // Each step:
 //   1. every non-kinematic Rigidbody is integrated (gravity, forces, drag, then its transform moves);
-//   2. every collider's world box is read from its transform (game code moves objects freely
-//      between steps; what counts is where they are at the step);
+//   2. the world box of every collider whose transform (or a parent) or box changed since the last
+//      step is read again (game code moves objects freely between steps; what counts is where they
+//      are at the step);
 //   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
 //      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
 //      (read at the step, so SetLayer takes effect at the next one);
@@ -105,6 +106,7 @@ class PhysicsWorld : public EngineSystem {
   static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
   bool LayersMeet(int a, int b) const;
   bool Accepts(const Collider& a, const Collider& b) const;
+  static Bounds TakeBounds(Collider& collider);
   void Forget(const Contact& contact);
   void EndContacts(Collider& collider, bool quiet);
   void Deliver(const Notice& notice);

@@ -245,6 +245,63 @@ TEST_F(TriggerContactsTest, ScaleOfParentsCounts) {
   EXPECT_EQ(Take().size(), 2u);
 }
 
+// Boxes that stood still for several steps are skipped by the step until something changes them:
+// each way of changing a standing box (or a parent of it) must be seen at the very next step.
+TEST(PhysicsWorldStandingBoxes, AnyChangeToAStandingBoxOrItsParentsIsSeenAtTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& box, BoxCollider& collider)> change;
+  };
+  // The box (1 m cube) starts at z 0 under a holder at the origin; the probe waits at z 3.
+  const std::vector<Case> cases = {
+      {"box moved", [](GameObject&, GameObject& b, BoxCollider&) { b.transform().SetPosition({0, 0, 3}); }},
+      {"holder moved", [](GameObject& h, GameObject&, BoxCollider&) { h.transform().SetPosition({0, 0, 3}); }},
+      {"holder turned", [](GameObject& h, GameObject& b, BoxCollider&) {
+         b.transform().SetLocalPosition({3, 0, 0});
+         h.transform().SetEulerAngles({0, 0, 0});
+         h.transform().localToWorldMatrix();  // world values read between two changes
+         h.transform().SetEulerAngles({0, -90, 0});  // x turns onto z
+       }},
+      {"holder scaled", [](GameObject& h, GameObject&, BoxCollider&) { h.transform().SetLocalScale(glm::vec3(7)); }},
+      {"box size", [](GameObject&, GameObject&, BoxCollider& c) { c.size = glm::vec3(1, 1, 6); }},
+      {"box centre", [](GameObject&, GameObject&, BoxCollider& c) { c.center = glm::vec3(0, 0, 3); }},
+      {"box handed to a moved parent", [](GameObject&, GameObject& b, BoxCollider&) {
+         GameObject* other = GameObject::Create("other");
+         other->transform().SetPosition({0, 0, 3});
+         b.transform().SetParent(&other->transform(), /*worldPositionStays=*/false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.AddSystem<PhysicsWorld>();
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* box = GameObject::Create("box", &holder->transform());
+    auto& collider = box->AddComponent<BoxCollider>();
+    collider.isTrigger = true;
+    box->AddComponent<TriggerLog>(&journal);
+    GameObject* probe = GameObject::Create("probe");
+    probe->transform().SetPosition({0, 0, 3});
+    probe->AddComponent<BoxCollider>().size = glm::vec3(0.2f);
+    for (int i = 0; i < 5; ++i) engine.Step(0.02f);
+    EXPECT_TRUE(journal.empty());
+
+    c.change(*holder, *box, collider);
+    engine.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"box enter probe"}));
+
+    // And back out again: the box is taken again after it stood still inside.
+    journal.clear();
+    engine.Step(0.02f);
+    collider.center = glm::vec3(0);
+    collider.size = glm::vec3(1);
+    box->transform().SetPosition({0, 0, -50});
+    engine.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"box stay probe", "box exit probe"}));
+  }
+}
+
 TEST_F(TriggerContactsTest, SceneUnloadEndsItsContactsQuietlyButTellsKeptObjects) {
   engine.RegisterScene(1, "road", [this](Scene&) {
     Box("table", {0, 0, 0});
