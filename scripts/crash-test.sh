@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Crash test: starts the game headless on a real data folder (--data-dir, the SQLite save), lets it
-# play and write (runs one after another: cash, levels, play counts, ...), kills it with SIGKILL at a
+# play and write (a career of runs one after another, --autoplay --career: cash, levels, play counts,
+# upgrades bought on the home screen and the end-of-run offer, ...), kills it with SIGKILL at a
 # random moment, and checks after every kill that
 #   - the save opens through the game's own code (`skyvolt save list`),
 #   - SQLite's integrity check passes,
@@ -125,7 +126,7 @@ start = time.time()
 commits_before = 0
 for n in range(1, kills + 1):
     delay = rng.uniform(kill_min, kill_max)
-    game = subprocess.Popen([exe, "--headless", "--start", "--seed", str(n), "--data-dir", data],
+    game = subprocess.Popen([exe, "--headless", "--autoplay", "--career", "--runs", "100000", "--seed", str(n), "--data-dir", data],
                             env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "game.err"), "wb"))
     time.sleep(delay)
     if game.poll() is not None:

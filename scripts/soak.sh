@@ -2,6 +2,8 @@
 # Soak: long autoplay sessions in one process under AddressSanitizer and LeakSanitizer (the dev
 # build, or BUILD_DIR), to catch what only shows after many scene loads.
 #
+# Every session is a career (--autoplay --career: upgrades bought between runs, one save for the
+# session, each session on its own fresh data folder).
 #   1. the first 30 levels twice with --seed 1: every run a win, the same lines both times (wallMs
 #      aside, the real time each run took, which cannot repeat);
 #   2. RUNS autoplay runs (default 200) in one process: no sanitizer report, every run a win, and the
@@ -41,8 +43,9 @@ fail() { echo "soak: $*" >&2; exit 1; }
 
 # --- 1. the same lines twice
 for pass in 1 2; do
+  mkdir -p "$WORK/pass$pass"
   start=$(date +%s)
-  "$EXE" --headless --autoplay --runs 30 --seed 1 --data-dir "$WORK" >"$WORK/pass$pass.txt" 2>"$WORK/pass$pass.err" ||
+  "$EXE" --headless --autoplay --career --runs 30 --seed 1 --data-dir "$WORK/pass$pass" >"$WORK/pass$pass.txt" 2>"$WORK/pass$pass.err" ||
     { cat "$WORK/pass$pass.err" >&2; fail "30 runs, pass $pass: the program failed"; }
   echo "30 runs, pass $pass: $(( $(date +%s) - start )) s"
 done
@@ -54,9 +57,10 @@ cmp -s "$WORK/pass1.cmp" "$WORK/pass2.cmp" || { diff "$WORK/pass1.cmp" "$WORK/pa
 echo "30 runs: every run a win, the same lines twice"
 
 # --- 2. one long session, memory read after each run
+mkdir -p "$WORK/long"
 mkfifo "$WORK/lines"
 start=$(date +%s)
-"$EXE" --headless --autoplay --runs "$RUNS" --seed 1 --data-dir "$WORK" >"$WORK/lines" 2>"$WORK/soak.err" &
+"$EXE" --headless --autoplay --career --runs "$RUNS" --seed 1 --data-dir "$WORK/long" >"$WORK/lines" 2>"$WORK/soak.err" &
 pid=$!
 : >"$WORK/rss.txt"
 n=0
