@@ -18,6 +18,8 @@ class AudioBackend {
   // What the sources asked for, for the null back-end's record (others ignore it).
   enum class Request { Play, PlayOneShot, Pause, UnPause, Stop };
   virtual void Record(Request request, const std::string& clip, float volume, bool loop) {}
+  // Stops pulling samples (true) or starts again (false), as the app leaves and regains the screen.
+  virtual void SetSuspended(bool suspended) {}
 };
 
 }  // namespace platform

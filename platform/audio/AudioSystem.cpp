@@ -21,7 +21,13 @@ AudioSystem::AudioSystem(bool openDevice) : mixer_(std::make_unique<AudioMixer>(
 }
 
 void AudioSystem::Update() {
-  if (!backend_->realtime()) mixer_->Advance(Time::unscaledDeltaTime());
+  if (!backend_->realtime() && !suspended_) mixer_->Advance(Time::unscaledDeltaTime());
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  backend_->SetSuspended(suspended);
 }
 
 NullAudioBackend* AudioSystem::nullBackend() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }

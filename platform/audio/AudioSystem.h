@@ -18,6 +18,10 @@ class AudioSystem : public EngineSystem {
   explicit AudioSystem(bool openDevice = false);
 
   void Update() override;
+  // While suspended (the app in the background) nothing is heard and the voices stand still where
+  // they were; resuming carries on from there.
+  void SetSuspended(bool suspended);
+  bool suspended() const { return suspended_; }
 
   AudioMixer& mixer() { return *mixer_; }
   AudioBackend& backend() { return *backend_; }
@@ -29,6 +33,7 @@ class AudioSystem : public EngineSystem {
   std::unique_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioBackend> backend_;
   int lastSource_ = 0;
+  bool suspended_ = false;
 };
 
 }  // namespace platform

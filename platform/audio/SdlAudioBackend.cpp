@@ -42,4 +42,8 @@ SdlAudioBackend::~SdlAudioBackend() {
   if (initialisedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioBackend::SetSuspended(bool suspended) {
+  if (device_) SDL_PauseAudioDevice(device_, suspended ? 1 : 0);
+}
+
 }  // namespace platform

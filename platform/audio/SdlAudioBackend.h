@@ -18,6 +18,7 @@ class SdlAudioBackend : public AudioBackend {
   const std::string& error() const { return error_; }
   const char* name() const override { return "sdl"; }
   bool realtime() const override { return true; }
+  void SetSuspended(bool suspended) override;
 
  private:
   AudioMixer& mixer_;

@@ -16,9 +16,21 @@ void InputSystem::SetScreenSize(int width, int height) {
 void InputSystem::SetSafeArea(Rect area) {
   safeArea_ = area;
   hasSafeArea_ = true;
+  hasInsets_ = false;
+}
+void InputSystem::SetSafeInsets(ScreenInsets insets) {
+  auto positive = [](float v) { return std::max(v, 0.0f); };
+  insets_ = {positive(insets.top), positive(insets.bottom), positive(insets.left), positive(insets.right)};
+  hasInsets_ = true;
+  hasSafeArea_ = false;
 }
 
 Rect InputSystem::safeArea() const {
+  if (hasInsets_) {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float left = std::min(insets_.left, w), bottom = std::min(insets_.bottom, h);
+    return Rect{left, bottom, std::max(w - left - insets_.right, 0.0f), std::max(h - bottom - insets_.top, 0.0f)};
+  }
   if (hasSafeArea_) return safeArea_;
   return Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }

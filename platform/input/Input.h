@@ -24,6 +24,13 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // pixels, bottom-left origin
 };
 
+// How far in from each edge the screen is covered (a notch, rounded corners, a gesture bar), in
+// pixels.
+struct ScreenInsets {
+  float top = 0, bottom = 0, left = 0, right = 0;
+  bool empty() const { return top <= 0 && bottom <= 0 && left <= 0 && right <= 0; }
+};
+
 // The engine system that turns raw pointer events into per-frame touches. Events queued between
 // frames are applied at the start of the next frame; a touch that begins and ends between two frames
 // still shows Began in one frame and Ended in the next, so a quick tap is never lost.
@@ -37,6 +44,9 @@ class InputSystem : public EngineSystem {
   void BackKey();
   void SetScreenSize(int width, int height);
   void SetSafeArea(Rect area);   // default: the whole screen
+  // The safe area as insets, kept as the screen changes size (a fixed rectangle from SetSafeArea
+  // is replaced). Insets wider than the screen leave an empty area at the middle, never a negative one.
+  void SetSafeInsets(ScreenInsets insets);
 
   void BeginFrame() override;
 
@@ -58,6 +68,8 @@ class InputSystem : public EngineSystem {
   int width_ = 540, height_ = 960;
   Rect safeArea_{};
   bool hasSafeArea_ = false;
+  ScreenInsets insets_{};
+  bool hasInsets_ = false;
 };
 
 // Static reads in the engine's usual spelling; they read the current engine's InputSystem

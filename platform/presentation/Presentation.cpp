@@ -40,7 +40,7 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
           // The context handle, not the window: this may be asked after the window is gone.
           [context = window->glContext()] { return SDL_GL_GetCurrentContext() == context; });
       if (gl->ok()) {
-        Log::Info("[Renderer] OpenGL: " + gl->rendererName());
+        Log::Info("[Renderer] " + gl->versionName() + ": " + gl->rendererName());
         backend = std::move(gl);
       } else {
         Log::Error("[Renderer] falling back to the null renderer: nothing will be drawn");

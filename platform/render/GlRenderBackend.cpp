@@ -2,7 +2,10 @@
 // material colour times vertex colour, optionally lit by one directional light plus ambient, with
 // the "_FillAmount" cut on the raw texture v, then blended into the pass's fog by the distance from
 // the camera. Alpha8 textures (font atlases) are sampled as alpha. A second small shader paints the
-// sky's gradient behind a pass from the direction each pixel looks in.
+// sky's gradient behind a pass from the direction each pixel looks in (sources in GlShaderSources).
+//
+// Every call here is in both OpenGL 3.3 core and OpenGL ES 3.0 (framebuffer blits, R8 textures,
+// 32-bit indices, vertex arrays, depth-stencil renderbuffers), so one path serves both contexts.
 #include "platform/render/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
@@ -11,105 +14,15 @@
 #include <unordered_map>
 
 #include "platform/log/Log.h"
+#include "platform/render/GlShaderSources.h"
 
 namespace platform {
 
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uMVP;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform vec2 uTiling;
-uniform vec2 uOffset;
-out vec3 vNormal;
-out vec2 vUV;
-out float vRawV;
-out vec4 vColor;
-out vec3 vWorld;
-void main() {
-  gl_Position = uMVP * vec4(aPosition, 1.0);
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUV = aUV * uTiling + uOffset;
-  vRawV = aUV.y;
-  vColor = aColor;
-}
-)";
-
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUV;
-in float vRawV;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D uTexture;
-uniform int uAlphaTexture;
-uniform vec4 uColor;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uFill;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-  if (vRawV > uFill) discard;
-  vec4 t = texture(uTexture, vUV);
-  if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  vec4 c = uColor * vColor * t;
-  if (uLit == 1) {
-    float nd = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    c.rgb *= uAmbient + uLightColor * nd;
-  }
-  if (c.a < 0.004) discard;
-  if (uFog == 1) {
-    float d = distance(vWorld, uCameraPosition);
-    float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
-  fragColor = c;
-}
-)";
-
-// The sky: one triangle over the whole target; each pixel's view direction from the inverse of
-// the pass's view-projection, its height above the horizon picking the gradient's colour.
-const char* kSkyVertexShader = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* kSkyFragmentShader = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
-out vec4 fragColor;
-void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float h = dir.y;
-  vec3 c = h >= 0.0 ? mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.6))
-                    : mix(uHorizon, uBottom, clamp(-h * 6.0, 0.0, 1.0));
-  fragColor = vec4(c, 1.0);
-}
-)";
-
-GLuint Compile(GLenum type, const char* source, std::string& error) {
+GLuint Compile(GLenum type, const std::string& text, std::string& error) {
   GLuint s = glCreateShader(type);
+  const char* source = text.c_str();
   glShaderSource(s, 1, &source, nullptr);
   glCompileShader(s);
   GLint ok = 0;
@@ -143,7 +56,8 @@ struct GlRenderBackend::Impl {
   ContextFn contextCurrent;
   bool ContextAlive() const { return !contextCurrent || contextCurrent(); }
   bool ok = false;
-  std::string rendererName;
+  bool es = false;
+  std::string rendererName, versionName;
   GLuint program = 0, skyProgram = 0, skyVao = 0;
   GLint uInverseViewProjection = -1, uTop = -1, uHorizon = -1, uBottom = -1;
   GLint uModel = -1, uFog = -1, uFogColor = -1, uFogRange = -1, uCameraPosition = -1;
@@ -181,15 +95,22 @@ struct GlRenderBackend::Impl {
 };
 
 bool GlRenderBackend::Impl::Start() {
-  if (epoxy_gl_version() < 33) {
-    Log::Error("[Renderer] OpenGL 3.3 core is needed; the current context offers " +
-               std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
+  // epoxy reads the current context: its kind (desktop or ES) and version, 0 without a context.
+  const int version = epoxy_gl_version();
+  es = version > 0 && !epoxy_is_desktop_gl();
+  const int needed = es ? 30 : 33;
+  if (version < needed) {
+    Log::Error(std::string("[Renderer] OpenGL ") + (es ? "ES 3.0" : "3.3 core") + " is needed; the current context offers " +
+               (es ? "ES " : "") + std::to_string(version / 10) + "." + std::to_string(version % 10) +
                " (is a GL context current?)");
     return false;
   }
   const GLubyte* r = glGetString(GL_RENDERER);
   rendererName = r ? reinterpret_cast<const char*>(r) : "";
-  auto link = [](const char* vertex, const char* fragment, const char* what) -> GLuint {
+  const GLubyte* v = glGetString(GL_VERSION);
+  versionName = v ? reinterpret_cast<const char*>(v) : "";
+  auto link = [this](GlShader vertexShader, GlShader fragmentShader, const char* what) -> GLuint {
+    const std::string vertex = GlShaderSource(vertexShader, es), fragment = GlShaderSource(fragmentShader, es);
     std::string error;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
@@ -213,9 +134,9 @@ bool GlRenderBackend::Impl::Start() {
     }
     return p;
   };
-  program = link(kVertexShader, kFragmentShader, "surface");
+  program = link(GlShader::SurfaceVertex, GlShader::SurfaceFragment, "surface");
   if (!program) return false;
-  skyProgram = link(kSkyVertexShader, kSkyFragmentShader, "sky");
+  skyProgram = link(GlShader::SkyVertex, GlShader::SkyFragment, "sky");
   if (!skyProgram) return false;
   uInverseViewProjection = glGetUniformLocation(skyProgram, "uInverseViewProjection");
   uTop = glGetUniformLocation(skyProgram, "uTop");
@@ -360,6 +281,12 @@ GlRenderBackend::~GlRenderBackend() { impl_->Release(); }
 
 bool GlRenderBackend::ok() const { return impl_->ok; }
 const std::string& GlRenderBackend::rendererName() const { return impl_->rendererName; }
+const std::string& GlRenderBackend::versionName() const { return impl_->versionName; }
+bool GlRenderBackend::es() const { return impl_->es; }
+
+void GlRenderBackend::ReleaseUnused() {
+  if (impl_->ok && impl_->ContextAlive()) impl_->CollectGarbage();
+}
 
 void GlRenderBackend::DrawableSize(int& width, int& height) const {
   width = 540;

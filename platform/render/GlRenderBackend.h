@@ -1,5 +1,5 @@
-// GlRenderBackend: OpenGL 3.3 core. Needs a current GL context (the window's, or an offscreen
-// one). Each frame is drawn into an offscreen colour + depth target of the drawable's size, copied
+// GlRenderBackend: OpenGL 3.3 core or OpenGL ES 3.0, whichever the current context is (the
+// window's, or an offscreen one); the same shaders and calls serve both. Each frame is drawn into an offscreen colour + depth target of the drawable's size, copied
 // to the window's framebuffer and shown with `present`; screenshots read that target, so they
 // work with a hidden or offscreen window too. Meshes and textures are uploaded on first use and
 // again when their version changes; buffers of meshes that no longer exist are freed.
@@ -18,7 +18,7 @@ class GlRenderBackend : public RenderBackend {
   using PresentFn = std::function<void()>;
   using ContextFn = std::function<bool()>;
   // Sets up shaders and buffers with the current context. Check ok(): false (with an error line
-  // saying why) when there is no usable GL 3.3 context. `contextCurrent` says whether that context
+  // saying why) when there is no usable GL 3.3 core or GLES 3.0 context. `contextCurrent` says whether that context
   // is still the current one; once it is not (the window went first), frames are skipped and the
   // GL objects are left to the context's own teardown.
   GlRenderBackend(SizeFn drawableSize, PresentFn present, ContextFn contextCurrent = {});
@@ -30,8 +30,13 @@ class GlRenderBackend : public RenderBackend {
   void Submit(const FrameData& frame) override;
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
   bool RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) override;
+  void ReleaseUnused() override;
   // The driver's renderer string ("llvmpipe ..."), empty before a successful start.
   const std::string& rendererName() const;
+  // The driver's version string ("OpenGL ES 3.2 Mesa ..."), empty before a successful start.
+  const std::string& versionName() const;
+  // True on an OpenGL ES context.
+  bool es() const;
 
  private:
   struct Impl;

@@ -1,5 +1,5 @@
 // RenderBackend: what the Renderer needs of a graphics device. The GL back-end draws with OpenGL
-// 3.3 core into an offscreen target and shows it in the window; the null back-end draws nothing
+// 3.3 core or OpenGL ES 3.0 into an offscreen target and shows it in the window; the null back-end draws nothing
 // and keeps what it was given, for headless runs and tests.
 #pragma once
 
@@ -28,6 +28,9 @@ class RenderBackend {
   // Draws `frame` into a picture of its own (not shown), RGBA8 top row first. False when the
   // back-end cannot draw pictures.
   virtual bool RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) { return false; }
+  // Frees the device's copies of meshes and pictures that no longer exist now rather than at the
+  // next routine sweep (the system is short of memory).
+  virtual void ReleaseUnused() {}
 };
 
 }  // namespace platform

@@ -1,10 +1,11 @@
-// SDL2 window and GL 3.3 core context. Depends on SDL2 only (GL functions are loaded by the
-// renderer through libepoxy once this context is current).
+// SDL2 window and its GL context. Depends on SDL2 only (GL functions are loaded by the renderer
+// through libepoxy once this context is current, desktop GL or GLES alike).
 #include "platform/window/Window.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/engine/Engine.h"
@@ -12,6 +13,14 @@
 #include "platform/log/Log.h"
 
 namespace platform {
+
+GlContextKind Window::EnvironmentContext() {
+  const char* v = std::getenv("SKYVOLT_GL_CONTEXT");
+  if (!v || !*v || std::strcmp(v, "gl") == 0) return GlContextKind::Desktop;
+  if (std::strcmp(v, "gles") == 0) return GlContextKind::Es;
+  Log::Warning(fmt::format("Window: SKYVOLT_GL_CONTEXT='{}' is neither 'gl' nor 'gles'; using gl", v));
+  return GlContextKind::Desktop;
+}
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
   // Touches come as fingers and the mouse as the mouse: neither is doubled as the other.
@@ -21,23 +30,35 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     Log::Error(fmt::format("Window: SDL video could not start: {}", SDL_GetError()));
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const GlContextKind kind = options.context == GlContextKind::FromEnvironment ? EnvironmentContext() : options.context;
+  const bool es = kind == GlContextKind::Es;
+  SDL_GL_ResetAttributes();
+  if (es) {
+    // What every GLES 3 phone offers; a newer driver gives a compatible 3.x context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const char* what = es ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
 
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
-    Log::Error(fmt::format("Window: could not open a {} x {} window: {}", options.width, options.height, SDL_GetError()));
+    Log::Error(fmt::format("Window: could not open a {} x {} window with {}: {}", options.width, options.height, what,
+                           SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    Log::Error(fmt::format("Window: no OpenGL 3.3 core context: {}", SDL_GetError()));
+    Log::Error(fmt::format("Window: no {} context: {}", what, SDL_GetError()));
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
@@ -47,6 +68,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
   std::unique_ptr<Window> w(new Window());
   w->window_ = window;
   w->context_ = context;
+  w->es_ = es;
+  w->insets_ = options.safeInsets;
   const char* driver = SDL_GetCurrentVideoDriver();
   w->offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
   return w;
@@ -70,63 +93,20 @@ int Window::drawableHeight() const {
   return h;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void Window::Swap() {
+  // Off screen a phone must not draw (its surface may be gone); the last frame stays.
+  if (!suspended()) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+void Window::WaitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 bool Window::PumpEvents(Engine& engine, InputSystem& input) {
-  SDL_Window* window = static_cast<SDL_Window*>(window_);
-  int winW = 0, winH = 0;
-  SDL_GetWindowSize(window, &winW, &winH);
-  const int pixW = drawableWidth(), pixH = drawableHeight();
-  input.SetScreenSize(pixW, pixH);
-  // Window coordinates (top-left origin, points) to screen pixels (bottom-left origin).
-  auto toScreen = [&](float x, float y) {
-    float sx = winW > 0 ? static_cast<float>(pixW) / winW : 1.0f;
-    float sy = winH > 0 ? static_cast<float>(pixH) / winH : 1.0f;
-    return glm::vec2(x * sx, pixH - y * sy);
-  };
-  bool keepRunning = true;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: keepRunning = false; break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerDown(0, toScreen(e.button.x, e.button.y));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-          input.PointerMove(0, toScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerUp(0, toScreen(e.button.x, e.button.y));
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // Fingers are 1 and up, so they never collide with the mouse's touch 0.
-        int id = 1 + static_cast<int>(static_cast<uint64_t>(e.tfinger.fingerId) % 1000);
-        glm::vec2 p(e.tfinger.x * pixW, (1.0f - e.tfinger.y) * pixH);
-        if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
-        else if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
-        else input.PointerUp(id, p);
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.BackKey();
-        break;
-      case SDL_APP_WILLENTERBACKGROUND: engine.SendApplicationPause(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: engine.SendApplicationPause(false); break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SendApplicationFocus(true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SendApplicationFocus(false);
-        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SendApplicationPause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.SendApplicationPause(false);
-        break;
-      default: break;
-    }
-  }
-  return keepRunning;
+  EventPump::Size size;
+  SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &size.windowWidth, &size.windowHeight);
+  size.pixelWidth = drawableWidth();
+  size.pixelHeight = drawableHeight();
+  if (!insets_.empty()) input.SetSafeInsets(insets_);
+  return pump_.Pump(engine, input, size);
 }
 
 }  // namespace platform
