@@ -21,11 +21,14 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PictureRegistry.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/resources/Templates.h"
 #include "scenes/templates/ContentTemplates.h"
 #include "scenes/templates/PlayerTemplates.h"
 #include "scenes/templates/ShotParts.h"
+#include "screens/HealthBar.h"
 #include "scenes/templates/RoadTemplates.h"
 
 namespace Brinehold::Skyvolt {
@@ -157,6 +160,39 @@ void BuildCover(GameObject& root, bool chained) {
   cover.SetCashBonus(chained ? 15 : 30);
 }
 
+// A picture one metre wide (its height by its aspect), so a sprite's width is its x scale.
+std::shared_ptr<platform::Sprite> MetreWide(const char* picture) {
+  std::shared_ptr<platform::Sprite> base = platform::PictureRegistry::Get(picture);
+  if (!base || base->pixelSize().x <= 0) return base;
+  auto sprite = std::make_shared<platform::Sprite>(*base);
+  sprite->pixelsPerUnit = base->pixelSize().x;
+  return sprite;
+}
+
+// The barrier's segmented health bar over the planks: a dark background, the red progress and
+// a hidden segment marker.
+void WoodHealthBar(GameObject& wood, WoodBroke& barrier) {
+  constexpr float width = 2.4f, height = 0.22f;
+  GameObject* bar = GameObject::Create("HealthBar", &wood.transform());
+  bar->transform().SetLocalPosition(vec3(0, 3.2f, 0));
+  auto& health = bar->AddComponent<Brinehold::HealthBar>();
+  auto piece = [&](const char* name, Color color, float w, float h, float z) {
+    GameObject* o = GameObject::Create(name, &bar->transform());
+    o->transform().SetLocalPosition(vec3(0, 0, z));
+    o->transform().SetLocalScale(vec3(w, h, 1));
+    auto& sprite = o->AddComponent<platform::SpriteRenderer>();
+    sprite.sprite = MetreWide("UI/White");
+    sprite.color = color;
+    return &sprite;
+  };
+  health.healthBarBg = piece("Background", Color(0.1f, 0.1f, 0.12f, 0.85f), width, height, 0);
+  health.healthBarProgress = piece("Progress", Color::Hex(0xe53935), width, height * 0.7f, -0.01f);
+  platform::SpriteRenderer* step = piece("Step", Color::White(), 0.04f, height, -0.02f);
+  step->gameObject().SetActive(false);
+  health.stepTemplate = &step->gameObject();
+  barrier.healthBar = &health;
+}
+
 // The barrier stands in front of a fire-rate table inside a TableGroupWood: the table's box waits
 // switched off until the planks are gone.
 void BuildWoodbox(GameObject& root) {
@@ -200,6 +236,7 @@ void BuildWoodbox(GameObject& root) {
   text->transform().SetLocalPosition(vec3(0, 2.7f, 0));
   barrier.healthText = &text->AddComponent<platform::TextMesh>();
   barrier.healthText->characterSize = 0.5f;
+  WoodHealthBar(*wood, barrier);
 }
 
 }  // namespace

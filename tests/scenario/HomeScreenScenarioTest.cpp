@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/ZelkConfig.h"
 #include "gameplay/SFX.h"
 #include "persistence/UserData.h"
 #include "platform/ui/Slider.h"
@@ -227,6 +228,23 @@ TEST_F(HomeScreenScenario, TheHomeButtonOfThePauseReloadsTheSceneWithoutAnInters
   EXPECT_FALSE(oldHome);                // the old scene is gone
   EXPECT_TRUE(Shown("HomeUI/Play"));    // the new one opens at home
   EXPECT_EQ(UserData::CurrentLevel(), 3);
+}
+
+TEST_F(HomeScreenScenario, TheCheatCashButtonExistsOnlyWithTheCheatsAndCountsItsCashUp) {
+  LoadHome();
+  EXPECT_FALSE(Shown("TopGUI/AddCash"));
+  Zelk::ZelkConfig::CheatEnable = true;
+  engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  Seconds(1);
+  Press("TopGUI/AddCash");
+  Zelk::ZelkConfig::CheatEnable = false;
+  EXPECT_EQ(UserData::CurrentCash(), 100000u);
+  Frames(20);
+  std::string counting = TextOf("TopGUI/Cash/Amount");
+  EXPECT_NE(counting, "0");
+  EXPECT_NE(counting, "100000");
+  Seconds(1);
+  EXPECT_EQ(TextOf("TopGUI/Cash/Amount"), "100000");
 }
 
 }  // namespace
