@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Engine.h"
@@ -202,7 +203,10 @@ void SdkOverlay::Update() {
 
 void SdkOverlay::SetBanner(const std::string& key, float heightPx, bool bottom, const std::string& label) {
   RemoveBanner(key);
-  GameObject& root = Child(gameObject(), "Banner_" + key);
+  // Ad-unit ids hold slashes, which would read as a path in a widget name.
+  std::string name = "Banner_" + key;
+  std::replace(name.begin(), name.end(), '/', '.');
+  GameObject& root = Child(gameObject(), name);
   RectTransform& rect = RectOf(root);
   const Canvas* canvas = GetComponent<Canvas>();
   const float scale = canvas ? canvas->scaleFactor() : 1;

@@ -67,7 +67,8 @@ class SdkOverlay : public Component {
   bool IsOpen(int id) const;
   int openPanels() const { return static_cast<int>(panels_.size()); }
 
-  // A banner strip `heightPx` pixels high at the bottom (or top) edge, over the whole width.
+  // A banner strip `heightPx` pixels high at the bottom (or top) edge, over the whole width: the
+  // widget "Banner_<key>", each '/' of the key written as '.'.
   void SetBanner(const std::string& key, float heightPx, bool bottom, const std::string& label);
   void RemoveBanner(const std::string& key);
   // The strips shown, by key (tests).

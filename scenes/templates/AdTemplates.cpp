@@ -81,16 +81,15 @@ void BuildRatePopup(platform::GameObject& root) {
 
 void BuildTestAds(platform::GameObject& root) {
   root.AddComponent<platform::Canvas>().sortingOrder = kTestAdsSortingOrder;
-  platform::GameObject& column = Widget(root, "Column", {300, 720}, {0, 0});
-  auto* rect = column.GetComponent<platform::RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0, 0.5f};
-  rect->pivot = {0, 0.5f};
-  rect->anchoredPosition = {20, 200};
   auto& panel = root.AddComponent<Zelk::Api::Ads::TestAds>();
   const platform::Color color(0.25f, 0.3f, 0.4f, 0.9f);
-  float y = 290;
+  // A column at the left edge, the buttons right under the panel so that "TestAds/Reward" finds them.
+  float y = 490;
   auto add = [&](const char* name, const char* text) -> platform::Button& {
-    platform::Button& b = ButtonWidget(column, name, text, {300, 110}, {0, y}, color);
+    platform::Button& b = ButtonWidget(root, name, text, {300, 110}, {20, y}, color);
+    auto* rect = b.gameObject().GetComponent<platform::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0.5f};
+    rect->pivot = {0, 0.5f};
     y -= 130;
     return b;
   };

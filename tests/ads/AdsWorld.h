@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
@@ -70,8 +72,12 @@ class AdsWorld : public ::testing::Test {
     services = platform::InstallEngineServices(engine, nullptr);
     services.input->SetScreenSize(1080, 1920);
     host = &platform::SdkHost::Install(engine, platform::SdkSettings(sdk, "test-sdk.json"));
+    // One file per process and test: parallel test processes lay their fixtures out at the same
+    // addresses, so a name made from `this` is shared, and one test would read (or delete) another's.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto file = std::filesystem::temp_directory_path() /
-                      ("skyvolt-remote-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".json");
+                      ("skyvolt-remote-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "." +
+                       test->name() + ".json");
     std::ofstream(file) << remote.dump();
     remoteFile = file.string();
     host->Get<platform::SimRemoteConfigSdk>().SetPublisherFile(remoteFile);
