@@ -124,6 +124,19 @@ RectTransform::Placement RectTransform::placement() const {
   return out;
 }
 
+RectTransform::Placement RectTransform::PlacementUnder(const Placement& parent) const {
+  // placement() with the parent's placement given: its local rectangle is the parent's rect().
+  Placement out;
+  AnchorBox box = Anchors(*this, parent.local);
+  glm::vec2 size = box.max - box.min + sizeDelta;
+  out.local = {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+  glm::vec3 lp = transform().localPosition(), ls = transform().localScale();
+  glm::vec2 pivotPoint = box.min + (box.max - box.min) * pivot + anchoredPosition + glm::vec2(lp.x, lp.y);
+  out.origin = parent.ToScreen(pivotPoint);
+  out.scale = parent.scale * glm::vec2(ls.x, ls.y);
+  return out;
+}
+
 glm::vec2 RectTransform::screenCenter() const {
   Rect r = screenRect();
   return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};

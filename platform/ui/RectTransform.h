@@ -52,6 +52,9 @@ class RectTransform : public Component {
     Rect screenRect() const;
   };
   Placement placement() const;
+  // placement() of a child whose parent's own placement is known: what a walk down the tree uses,
+  // so each level is worked out once instead of again for every child below it.
+  Placement PlacementUnder(const Placement& parent) const;
   // Pixels, bottom-left origin (input's convention).
   Rect screenRect() const { return placement().screenRect(); }
   glm::vec2 screenCenter() const;

@@ -70,6 +70,7 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   if (!object.activeInHierarchy()) return;
   auto* rect = object.GetComponent<RectTransform>();
+  RectTransform::Placement placement;
   if (rect) {
     if (auto* s = object.GetComponent<SafeArea>(); s && s->enabled()) s->Apply();
     if (auto* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
@@ -79,7 +80,9 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     if (auto* layout = object.GetComponent<LayoutGroup>(); layout && layout->enabled()) layout->Arrange();
     if (auto* slider = object.GetComponent<Slider>()) slider->UpdateVisuals();
     if (auto* selectable = object.GetComponent<Selectable>()) selectable->UpdateTint();
-    RectTransform::Placement placement = rect->placement();
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    placement = state.parent && !(canvas && canvas->isRootCanvas()) ? rect->PlacementUnder(*state.parent)
+                                                                     : rect->placement();
     for (const auto& c : object.components()) {
       auto* graphic = dynamic_cast<Graphic*>(c.get());
       if (!graphic || !graphic->enabled()) continue;
@@ -100,6 +103,7 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       state.clip = true;
     }
   }
+  state.parent = rect ? &placement : nullptr;
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
   if (rect)

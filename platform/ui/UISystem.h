@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
@@ -39,6 +40,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
     Rect clipRect;
     float alpha = 1;
     bool blocksRaycasts = true;
+    const RectTransform::Placement* parent = nullptr;   // the parent's placement, when it has one
   };
   struct Hit {
     Handle<GameObject> object;

@@ -285,3 +285,48 @@ TEST(Text, WrapBreaksBetweenWordsToFitTheWidth) {
 }
 
 }  // namespace
+
+namespace ui_test {
+namespace {
+
+// The layout pass works each widget out from its parent's placement: for every kind of anchor,
+// pivot, scale and offset it lands where placement() alone (from the canvas down) puts it.
+TEST(WalkedPlacement, EqualsThePlacementWorkedOutFromTheCanvas) {
+  UiWorld world(720, 1280);
+  auto* stretched = world.Widget("Stretched", {0, 0}, {0, 0});
+  auto* sr = stretched->GetComponent<platform::RectTransform>();
+  sr->anchorMin = {0.1f, 0.2f};
+  sr->anchorMax = {0.9f, 0.7f};
+  auto* corner = world.Widget("Corner", {40, -30}, {300, 120}, stretched);
+  auto* cr = corner->GetComponent<platform::RectTransform>();
+  cr->anchorMin = cr->anchorMax = {1, 1};
+  cr->pivot = {1, 1};
+  corner->transform().SetLocalScale({0.5f, 2, 1});
+  auto* inner = world.Widget("Inner", {-10, 15}, {-20, -10}, corner);
+  auto* ir = inner->GetComponent<platform::RectTransform>();
+  ir->anchorMin = {0, 0};
+  ir->anchorMax = {1, 0.5f};
+  ir->pivot = {0.25f, 0};
+  inner->transform().SetLocalPosition({3, 4, 0});
+  auto* leaf = world.Widget("Leaf", {5, 5}, {50, 20}, inner);
+  leaf->transform().SetLocalScale({-1, 1, 1});
+  leaf->AddComponent<platform::Image>();
+  world.engine.StepFrames(1);
+
+  for (platform::GameObject* o : {corner, inner, leaf}) {
+    SCOPED_TRACE(o->name());
+    auto* r = o->GetComponent<platform::RectTransform>();
+    const auto whole = r->placement();
+    const auto walked = r->PlacementUnder(r->parentRect()->placement());
+    EXPECT_TRUE(Near(walked.screenRect(), whole.screenRect().x, whole.screenRect().y, whole.screenRect().width,
+                     whole.screenRect().height));
+    EXPECT_TRUE(Near(walked.local, whole.local.x, whole.local.y, whole.local.width, whole.local.height));
+  }
+  // And the pass itself takes touches where the leaf is drawn.
+  const platform::Rect at = leaf->GetComponent<platform::RectTransform>()->screenRect();
+  EXPECT_EQ(world.ui.RaycastTopmost({at.x + at.width * 0.5f, at.y + at.height * 0.5f}), leaf);
+  EXPECT_EQ(world.ui.RaycastTopmost({at.x - 2, at.y + at.height * 0.5f}), nullptr);
+}
+
+}  // namespace
+}  // namespace ui_test
