@@ -80,6 +80,8 @@ class Transform {
   // were last computed). Read the world values first, then the count: while the count stays the
   // same, so do they (the physics world uses this to skip colliders that did not move).
   uint32_t changeCount() const { return changes_; }
+  // Where that count is kept, for a watcher that reads it every step (valid while the transform lives).
+  const uint32_t* changeCountAddress() const { return &changes_; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;

@@ -31,11 +31,4 @@ Bounds BoxCollider::WorldBounds() const {
   return {c - e, c + e};
 }
 
-bool BoxCollider::KeepShape() {
-  if (center == shapeCenter_ && size == shapeSize_) return true;
-  shapeCenter_ = center;
-  shapeSize_ = size;
-  return false;
-}
-
 }  // namespace platform

@@ -18,10 +18,7 @@ class BoxCollider : public Collider {
   Bounds WorldBounds() const override;
 
  protected:
-  bool KeepShape() override;
-
- private:
-  glm::vec3 shapeCenter_{0.0f}, shapeSize_{1.0f};  // as of the last box the world took
+  ShapeParts Shape() const override { return {&center, &size}; }
 };
 
 }  // namespace platform

@@ -35,13 +35,17 @@ class Collider : public Component {
   void OnDisable() final;
 
  protected:
-  // Whether the settings the world box is made from (besides the transform) are still those of the
-  // last box taken, and remembers the current ones (the world calls it once per step).
-  virtual bool KeepShape() { return true; }
+  // The settings the world box is made from besides the transform (a box's centre and size), or
+  // nulls when there are none. The world watches them (read once per step while registered), so
+  // they must live as long as the collider.
+  struct ShapeParts {
+    const glm::vec3* a = nullptr;
+    const glm::vec3* b = nullptr;
+  };
+  virtual ShapeParts Shape() const { return {}; }
 
  private:
   friend class PhysicsWorld;
-  uint32_t boundsChanges_ = 0;                            // transform's changeCount at the last box taken
   PhysicsWorld* world_ = nullptr;                         // the world it is registered with
   SweepAndPrune::ProxyId proxy_ = SweepAndPrune::kNoProxy;
   int contacts_ = 0;                                      // contacts it has in its world

@@ -95,20 +95,30 @@ uint64_t PhysicsWorld::Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) {
 
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.world_) return;
-  collider.KeepShape();
-  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider));
-  if (id >= byProxy_.size()) byProxy_.resize(id + 1, nullptr);
+  Watch watch;
+  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider, watch));
+  if (id >= byProxy_.size()) {
+    byProxy_.resize(id + 1, nullptr);
+    watch_.resize(id + 1);
+  }
   byProxy_[id] = &collider;
+  watch_[id] = watch;
   collider.world_ = this;
   collider.proxy_ = id;
   collider.contacts_ = 0;
 }
 
-Bounds PhysicsWorld::TakeBounds(Collider& collider) {
+Bounds PhysicsWorld::TakeBounds(Collider& collider, Watch& watch) {
   // World values first, then the count that vouches for them (see Transform::changeCount).
   const Transform& t = collider.transform();
   t.localToWorldMatrix();
-  collider.boundsChanges_ = t.changeCount();
+  watch.changes = t.changeCountAddress();
+  watch.seen = t.changeCount();
+  const Collider::ShapeParts shape = collider.Shape();
+  watch.shapeA = shape.a;
+  watch.shapeB = shape.b;
+  if (shape.a) watch.seenA = *shape.a;
+  if (shape.b) watch.seenB = *shape.b;
   return collider.WorldBounds();
 }
 
@@ -117,6 +127,7 @@ void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
   EndContacts(collider, quiet);
   broadphase_.Remove(collider.proxy_);
   byProxy_[collider.proxy_] = nullptr;
+  watch_[collider.proxy_] = Watch();
   collider.proxy_ = SweepAndPrune::kNoProxy;
   collider.world_ = nullptr;
   DrainNow();
@@ -208,12 +219,19 @@ void PhysicsWorld::PhysicsStep(float step) {
 
   // Only boxes whose transform (or a parent) or shape changed since the last step are taken again:
   // most of the road stands still.
-  for (size_t id = 0; id < byProxy_.size(); ++id)
-    if (Collider* c = byProxy_[id]) {
-      const bool shapeKept = c->KeepShape();
-      if (shapeKept && c->boundsChanges_ == c->transform().changeCount()) continue;
-      broadphase_.Update(static_cast<SweepAndPrune::ProxyId>(id), TakeBounds(*c));
+  // The counts and shapes lie in the colliders' own objects, all over the heap: ask for them a few
+  // colliders ahead so their cache misses overlap.
+  constexpr size_t kAhead = 12;
+  for (size_t id = 0; id < watch_.size(); ++id) {
+    if (id + kAhead < watch_.size()) {
+      const Watch& next = watch_[id + kAhead];
+      __builtin_prefetch(next.changes);
+      __builtin_prefetch(next.shapeA);
     }
+    Watch& w = watch_[id];
+    if (!w.changes || w.Unchanged()) continue;
+    broadphase_.Update(static_cast<SweepAndPrune::ProxyId>(id), TakeBounds(*byProxy_[id], w));
+  }
 
   pairs_.clear();
   broadphase_.FindPairs(pairs_);

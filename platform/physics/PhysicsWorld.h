@@ -106,7 +106,19 @@ class PhysicsWorld : public EngineSystem {
   static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
   bool LayersMeet(int a, int b) const;
   bool Accepts(const Collider& a, const Collider& b) const;
-  static Bounds TakeBounds(Collider& collider);
+  // What the step watches of each registered collider to tell whether its box may have changed,
+  // kept side by side so the step reads no collider that stood still.
+  struct Watch {
+    const uint32_t* changes = nullptr;  // its transform's change count; null for a free proxy id
+    uint32_t seen = 0;                  // that count when the box was last taken
+    const glm::vec3* shapeA = nullptr;  // its shape settings (Collider::Shape) and their values then
+    const glm::vec3* shapeB = nullptr;
+    glm::vec3 seenA{0.0f}, seenB{0.0f};
+    bool Unchanged() const {
+      return *changes == seen && (!shapeA || *shapeA == seenA) && (!shapeB || *shapeB == seenB);
+    }
+  };
+  static Bounds TakeBounds(Collider& collider, Watch& watch);
   void Forget(const Contact& contact);
   void EndContacts(Collider& collider, bool quiet);
   void Deliver(const Notice& notice);
@@ -115,6 +127,7 @@ class PhysicsWorld : public EngineSystem {
 
   SweepAndPrune broadphase_;
   std::vector<Collider*> byProxy_;                 // collider of each proxy id
+  std::vector<Watch> watch_;                       // by proxy id
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<uint64_t, Contact> contacts_;
   std::array<uint32_t, kLayerCount> layerMask_{};  // bit b of [a]: layers a and b meet
