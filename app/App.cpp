@@ -14,7 +14,6 @@
 #include "app/NotificationsCommand.h"
 #include "app/SaveInspector.h"
 #include "app/ValidateDataCommand.h"
-#include "core/Excutor.h"
 #include "core/ZelkConfig.h"
 #include "persistence/UserData.h"
 #include "platform/device/Device.h"
@@ -34,11 +33,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
-#include "services/CloudMessaging.h"
-#include "services/CloudStorage.h"
-#include "services/PushNotifications.h"
-#include "services/RemoteConfig.h"
-#include "services/Tracking.h"
+#include "scenes/StartupScenes.h"
 
 #ifndef SKYVOLT_DEFAULT_RESOURCES
 #define SKYVOLT_DEFAULT_RESOURCES "resources"
@@ -106,8 +101,10 @@ int RunApp(int argc, char** argv) {
     std::string logPath = (std::filesystem::path(dataDir) / "skyvolt.log").string();
     if (!platform::Log::SetFile(logPath)) return Fail(fmt::format("--log: cannot write '{}'", logPath));
   }
-  platform::NetworkMode mode = platform::NetworkMode::System;
-  platform::Device::ParseNetworkMode(o.network, mode);
+  // Autoplay plays the game, not the network rule: without --network it plays online (a frozen game
+  // would never finish its runs).
+  platform::NetworkMode mode = o.autoplay && !o.networkGiven ? platform::NetworkMode::Online : platform::NetworkMode::System;
+  if (o.networkGiven) platform::Device::ParseNetworkMode(o.network, mode);
   platform::Device::SetNetworkMode(mode);
   platform::Random::InitState(o.seed);
 
@@ -160,19 +157,30 @@ int RunApp(int argc, char** argv) {
     sdkHost.Get<platform::SimRemoteConfigSdk>().SetPublisherFile(o.remoteConfig);
   }
 
-  // The services the game reports to, preloaded in start-up order (until a start-up scene does it).
-  Zelk::Excutor::Instance()->Preload();
-  Zelk::RemoteConfig::Instance()->Preload();
-  Zelk::Api::Notifications::PushNotifications::Instance()->Preload();
-  Zelk::Api::Notifications::CloudMessaging::Instance()->Preload();
-  Zelk::CloudStorage::Instance()->Preload();
-  Zelk::Tracking::Instance()->Preload();
-
   Brinehold::Skyvolt::GameSceneOptions sceneOptions;
   sceneOptions.startOnLoad = o.start;
   Brinehold::Skyvolt::RegisterGameScenes(engine, sceneOptions);
-  engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  Brinehold::Skyvolt::RegisterStartupScenes(engine);
+  // A launch goes through the consent and loading scenes, whose Bootstrap starts the services.
+  // Headless autoplay is a balancing tool: it boots the same services and goes straight to the game
+  // scene, so its lines do not wait on (or depend on) the loading screen's ad wait.
+  const bool throughStartup = !(o.autoplay && o.headless);
+  if (throughStartup) {
+    engine.LoadSceneImmediate(Brinehold::Skyvolt::kConsentScene);
+  } else {
+    Brinehold::Skyvolt::BootWithoutLoading();
+    engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  }
+  auto inGameScene = [&engine] { return engine.activeScene().buildIndex() == Brinehold::Skyvolt::kGameScene; };
+
   if (o.autoplay) {
+    if (!inGameScene()) {
+      // Watching in a window: the start-up screens play out, then the runs begin in the game scene.
+      LoopOptions startup;
+      startup.until = inGameScene;
+      RunMainLoop(engine, *services.input, window.get(), startup);
+      if (!inGameScene()) return 0;  // the window was closed during start-up
+    }
     AutoplayOptions autoplay;
     autoplay.runs = o.runs;
     autoplay.seed = o.seed;

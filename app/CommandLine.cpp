@@ -27,7 +27,9 @@ std::string HelpText() {
          "  --seed N                seed of the random source (default 1)\n"
          "  --data-dir DIR          folder of the save and the log (default: the user's data folder)\n"
          "  --resources DIR         folder of the designer data (default: the game's resources)\n"
-         "  --network MODE          online, offline or system (default system: the system's report)\n"
+         "  --network MODE          online, offline or system (default system: the system's report; without a\n"
+         "                          network the game stops behind \"NO INTERNET..\": --network online plays\n"
+         "                          offline; --autoplay plays online unless given)\n"
          "  --sdk-config FILE       how the simulated SDKs behave (default: resources/SdkSettings/SdkSettings.json)\n"
          "  --remote-config FILE    the publisher's remote values (default: remote-config.json in the data folder)\n"
          "  --validate-data         check the designer data, print each problem, and exit\n"
@@ -126,6 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (*v != "online" && *v != "offline" && *v != "system")
           r.error = fmt::format("--network: '{}' is not one of online, offline, system", *v);
         o.network = *v;
+        o.networkGiven = true;
       }
     } else {
       r.error = fmt::format("unknown option '{}'", a);

@@ -18,6 +18,7 @@ struct Options {
   int frames = -1;                  // stop after this many frames; -1: run until quit
   std::string screenshot;           // PNG written after the last frame (needs --frames)
   std::string network = "system";  // online | offline | system
+  bool networkGiven = false;
   std::string sdkConfig;            // simulated SDKs' settings file; empty: the default in resources/
   std::string remoteConfig;         // publisher's remote values; empty: remote-config.json in the data folder
   bool cheats = false;              // development aids

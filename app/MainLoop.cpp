@@ -19,6 +19,7 @@ long long RunMainLoop(platform::Engine& engine, platform::InputSystem& input, pl
     if (!window) {
       engine.Step(1.0f / 60.0f);
       ++frames;
+      if (options.until && options.until()) break;
       continue;
     }
     if (!window->PumpEvents(engine, input)) break;
@@ -28,6 +29,7 @@ long long RunMainLoop(platform::Engine& engine, platform::InputSystem& input, pl
     engine.Step(dt);
     window->Swap();
     ++frames;
+    if (options.until && options.until()) break;
     // Pace to the target frame rate when vsync did not (offscreen driver, vsync refused).
     int fps = platform::Device::targetFrameRate();
     if (fps > 0) {

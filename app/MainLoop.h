@@ -3,6 +3,8 @@
 // paced to the device's target frame rate when the display does not pace it.
 #pragma once
 
+#include <functional>
+
 namespace platform {
 class Engine;
 class InputSystem;
@@ -13,6 +15,8 @@ namespace skyvolt_app {
 
 struct LoopOptions {
   int frames = -1;  // stop after this many frames; -1: until quit
+  // Checked after each frame: true stops the loop there (the frames run so far count).
+  std::function<bool()> until;
 };
 
 // Returns the number of frames run.

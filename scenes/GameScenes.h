@@ -17,8 +17,9 @@ class Engine;
 
 namespace Brinehold::Skyvolt {
 
-// Scene build indices.
-enum SceneIndex : int { kGameScene = 0 };
+// Scene build indices: 0 and 1 are the start-up scenes (consent, loading; scenes/StartupScenes.h),
+// 2 the game scene.
+enum SceneIndex : int { kGameScene = 2 };
 
 struct GameSceneOptions {
   // Raise OnStartGame as soon as the game scene has loaded (the run starts without the home screen;

@@ -99,6 +99,11 @@ void BuildLoadingScene(const StartupSceneOptions& options) {
 
 }  // namespace
 
+void BootWithoutLoading() {
+  // The services it makes keep themselves across scenes; the object itself goes with its scene.
+  GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+}
+
 void RegisterStartupScenes(platform::Engine& engine, const StartupSceneOptions& options) {
   RegisterStartupTemplates();
   engine.RegisterScene(kConsentScene, "Consent", [](platform::Scene&) { BuildConsentScene(); });

@@ -7,6 +7,8 @@
 //   scene cover. With the cheat switch, the screen-size aid in a corner until the first run starts.
 #pragma once
 
+#include "scenes/GameScenes.h"
+
 namespace platform {
 class Engine;
 }
@@ -16,11 +18,14 @@ namespace Brinehold::Skyvolt {
 enum StartupSceneIndex : int { kConsentScene = 0, kLoadingScene = 1 };
 
 struct StartupSceneOptions {
-  int gameScene = 2;      // build index FirstLoading loads
+  int gameScene = kGameScene;  // build index FirstLoading loads
   float adTimeout = 6;    // FirstLoading's timeout: seconds to wait for the app-open ad
 };
 
 // Registers scenes 0 and 1 and the start-up templates with `engine`.
 void RegisterStartupScenes(platform::Engine& engine, const StartupSceneOptions& options = {});
+// What the consent scene's Bootstrap does (frame rate, screen, the network watch, the scheduler,
+// every service), without the start-up scenes: for tools that go straight to the game scene.
+void BootWithoutLoading();
 
 }  // namespace Brinehold::Skyvolt

@@ -14,8 +14,12 @@ std::string InternetChecking::NoInternetText() {
   std::string text = "NO INTERNET..";
   // A phone's player knows what a lost network means; a developer on a desktop without one is
   // told how to go on.
-  if (!platform::Device::isAndroid() && !platform::Device::isIOS())
-    text += "\nThis computer reports no network. Start the game with --network online to play without one.";
+  if (!platform::Device::isAndroid() && !platform::Device::isIOS()) {
+    if (platform::Device::networkMode() == platform::NetworkMode::Offline)
+      text += "\nThe game was started with --network offline. Start it with --network online to play.";
+    else
+      text += "\nThis computer reports no network. Start the game with --network online to play without one.";
+  }
   return text;
 }
 

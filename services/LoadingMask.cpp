@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/PictureRegistry.h"
 #include "platform/resources/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -70,6 +71,7 @@ void LoadingMask::BuildTemplate(platform::GameObject& root) {
   iconRect->sizeDelta = {140, 140};
   iconRect->anchoredPosition = {0, 80};
   auto& iconImage = icon.AddComponent<platform::Image>();
+  iconImage.sprite = platform::PictureRegistry::Get("UI/Circle");
   iconImage.color = platform::Color(1, 1, 1, 0.9f);
   iconImage.type = platform::Image::Type::Filled;
   iconImage.fillMethod = platform::Image::FillMethod::Radial360;
@@ -77,10 +79,14 @@ void LoadingMask::BuildTemplate(platform::GameObject& root) {
   iconImage.raycastTarget = false;
   platform::GameObject& label = Widget(main, "Text");
   auto* labelRect = label.GetComponent<platform::RectTransform>();
-  labelRect->sizeDelta = {900, 90};
-  labelRect->anchoredPosition = {0, -80};
+  // Lines run down from under the icon; a long message wraps within the screen's width.
+  labelRect->sizeDelta = {940, 420};
+  labelRect->pivot = {0.5f, 1};
+  labelRect->anchoredPosition = {0, -30};
   auto& text = label.AddComponent<platform::Text>();
   text.fontSize = 56;
+  text.wrap = true;
+  text.alignment = platform::TextAnchor::UpperCenter;
   text.raycastTarget = false;
   auto& mask = root.AddComponent<LoadingMask>();
   mask.mainUI = &main;

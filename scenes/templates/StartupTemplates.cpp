@@ -109,9 +109,12 @@ void RegisterStartupTemplates() {
     platform::Image& frame = startup_ui::Backdrop(root, "MainFrame", platform::Color(0.06f, 0.09f, 0.18f));
     platform::Image& logo = startup_ui::Logo(frame.gameObject(), "Logo", 420);
     platform::Image& bar = startup_ui::ProgressBar(frame.gameObject(), "ProgressGroup", 220);
+    // The bar fades with the cover (its track opaque: a fade sets each image's opacity).
+    auto* track = bar.transform().parent()->gameObject().GetComponent<platform::Image>();
+    track->color = platform::Color(0.02f, 0.03f, 0.08f);
     cover.mainFrame = &frame.gameObject();
     cover.logo = &logo;
-    cover.fadeImages = {&frame, &logo};
+    cover.fadeImages = {&frame, &logo, track, &bar};
     cover.progressGroup = &bar.transform().parent()->gameObject();
     cover.progressBar = &bar;
     cover.progressGroup->SetActive(false);
