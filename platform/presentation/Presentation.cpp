@@ -8,6 +8,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/presentation/ScreenCutouts.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderBackend.h"
 #include "platform/render/NullRenderBackend.h"
@@ -40,7 +41,8 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
           // The context handle, not the window: this may be asked after the window is gone.
           [context = window->glContext()] { return SDL_GL_GetCurrentContext() == context; });
       if (gl->ok()) {
-        Log::Info("[Renderer] " + gl->versionName() + ": " + gl->rendererName());
+        // ES drivers name themselves ("OpenGL ES 3.2 Mesa ..."); desktop ones give the number only.
+        Log::Info(std::string("[Renderer] ") + (gl->es() ? "" : "OpenGL ") + gl->versionName() + ": " + gl->rendererName());
         backend = std::move(gl);
       } else {
         Log::Error("[Renderer] falling back to the null renderer: nothing will be drawn");
@@ -54,6 +56,8 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
     p.ui->matchWidthOrHeight = options.matchWidthOrHeight;
     p.renderer->AddOverlay(p.ui);
   }
+  if (options.drawScreenCutouts && !engine.GetSystem<ScreenCutouts>())
+    p.renderer->AddOverlay(&engine.AddSystem<ScreenCutouts>());
   if (!p.audio) {
     p.audio = &engine.AddSystem<AudioSystem>(window != nullptr && options.audioDevice);
   }

@@ -20,6 +20,9 @@ struct PresentationOptions {
   float matchWidthOrHeight = 0;        // canvas scaling: 0 = match the 1080 width, 1 = the 1920 height
   bool audioDevice = true;             // false: null audio even with a window (muted desktop runs)
   bool presentEachFrame = true;        // the renderer shows each frame in the window (Window::Swap)
+  // Draw the notch, corners and gesture bar that the safe area implies over everything (a desktop
+  // pretending a phone; a real phone has them in its glass).
+  bool drawScreenCutouts = false;
 };
 
 struct Presentation {
