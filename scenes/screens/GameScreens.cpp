@@ -16,6 +16,7 @@
 #include "scenes/screens/SettingPopupBuilder.h"
 #include "scenes/screens/ToggleControllerBuilder.h"
 #include "scenes/screens/TopGUICtrlBuilder.h"
+#include "screens/BackgroundPause.h"
 #include "screens/UICtrl.h"
 #include "screens/panels/FadeUI.h"
 
@@ -26,6 +27,7 @@ UICtrl& BuildGameScreens() {
   canvas->AddComponent<platform::Canvas>().matchWidthOrHeight = 0;
   // The controller runs its scene-start steps at its first frame, when every screen is built.
   auto& ctrl = canvas->AddComponent<UICtrl>();
+  canvas->AddComponent<BackgroundPause>();
 
   platform::GameObject& safe = ScreenWidgets::Stretched(canvas->transform(), "SafeArea");
   safe.AddComponent<platform::SafeArea>();
