@@ -63,6 +63,11 @@ bool ResolveDataDir(const Options& o, std::string& out, std::string& error) {
   return true;
 }
 
+platform::ScreenInsets SafeInsets(const Options& o) {
+  return {static_cast<float>(o.safeTop), static_cast<float>(o.safeBottom), static_cast<float>(o.safeLeft),
+          static_cast<float>(o.safeRight)};
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -125,12 +130,16 @@ int RunApp(int argc, char** argv) {
   // The window outlives the engine: the renderer releases its GL objects while the context exists.
   std::unique_ptr<platform::Window> window;
   if (!o.headless) {
-    window = platform::Window::Open({});
+    platform::Window::Options windowOptions;
+    if (o.gles) windowOptions.context = platform::GlContextKind::Es;
+    windowOptions.safeInsets = SafeInsets(o);
+    window = platform::Window::Open(windowOptions);
     if (!window) return Fail("no window could be opened (run with --headless to play without one)");
   }
   platform::Engine engine;
   platform::PresentationOptions presentation;
   presentation.presentEachFrame = false;  // the main loop shows each frame
+  presentation.drawScreenCutouts = o.safeAreaGiven;
   platform::EngineServices services;
   if (o.autoplay && o.headless) {
     // Headless autoplay plays the game's logic only (input, physics, tweens): nothing would be seen
@@ -142,6 +151,8 @@ int RunApp(int argc, char** argv) {
   } else {
     services = platform::InstallEngineServices(engine, window.get(), presentation);
   }
+  // Headless, the simulated notch lands on the fixed screen at once; a window applies it each frame.
+  if (o.safeAreaGiven) services.input->SetSafeInsets(SafeInsets(o));
 
   // The simulated SDKs answer from their own thread; their records go to the data folder (autoplay
   // on a fresh save keeps them in memory unless --data-dir is given).

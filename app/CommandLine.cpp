@@ -13,6 +13,29 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// "TOP,BOTTOM" or "TOP,BOTTOM,LEFT,RIGHT": whole pixels, 0 or more.
+bool ParseSafeArea(const std::string& text, Options& o) {
+  std::vector<int> parts;
+  size_t from = 0;
+  while (true) {
+    size_t comma = text.find(',', from);
+    int v = 0;
+    if (!ParseNumber(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), v) || v < 0)
+      return false;
+    parts.push_back(v);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (parts.size() != 2 && parts.size() != 4) return false;
+  o.safeTop = parts[0];
+  o.safeBottom = parts[1];
+  if (parts.size() == 4) {
+    o.safeLeft = parts[2];
+    o.safeRight = parts[3];
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -45,6 +68,9 @@ std::string HelpText() {
          "  --career                with --autoplay: buy upgrades and take rewarded offers between runs, as a\n"
          "                          careful player would; the save lasts for all runs (in memory, or the\n"
          "                          save of --data-dir DIR); each line lists the purchases and the cash\n"
+         "  --gles                  draw with OpenGL ES 3.0, as a phone does (default: OpenGL 3.3 core)\n"
+         "  --safe-area T,B[,L,R]   pretend a notched phone: the pixels its notch, corners and gesture bar\n"
+         "                          cover at the top, bottom (left, right) edges; the screens keep clear of them\n"
          "  --cheats                turn on the development aids\n"
          "  --log                   print information lines and write them to skyvolt.log in the data folder\n"
          "  --help                  show this text\n";
@@ -79,6 +105,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--gles") {
+      o.gles = true;
+    } else if (a == "--safe-area") {
+      if (auto v = value(a)) {
+        if (!ParseSafeArea(*v, o))
+          r.error = fmt::format("--safe-area: '{}' is not TOP,BOTTOM or TOP,BOTTOM,LEFT,RIGHT in whole pixels", *v);
+        o.safeAreaGiven = true;
+      }
     } else if (a == "--cheats") {
       o.cheats = true;
     } else if (a == "--log") {
@@ -135,6 +169,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!r.error && !o.screenshot.empty() && o.frames < 0) r.error = "--screenshot needs --frames N";
+  if (!r.error && o.gles && o.headless) r.error = "--gles draws in a window; leave out --headless";
   if (!r.error && o.runsGiven && !o.autoplay) r.error = "--runs needs --autoplay";
   if (!r.error && o.autoplay && o.start) r.error = "--autoplay starts each run itself; leave out --start";
   if (!r.error && o.career && !o.autoplay) r.error = "--career needs --autoplay";

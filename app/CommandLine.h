@@ -21,6 +21,10 @@ struct Options {
   bool networkGiven = false;
   std::string sdkConfig;            // simulated SDKs' settings file; empty: the default in resources/
   std::string remoteConfig;         // publisher's remote values; empty: remote-config.json in the data folder
+  bool gles = false;                // draw with OpenGL ES 3.0, as a phone does (default: OpenGL 3.3 core)
+  // --safe-area: the pixels a notched phone covers at the top, bottom, left and right edges.
+  int safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
+  bool safeAreaGiven = false;
   bool cheats = false;              // development aids
   bool log = false;                 // information lines on, and a log file in the data folder
   bool validateData = false;        // check the designer data and exit

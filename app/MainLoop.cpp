@@ -23,6 +23,13 @@ long long RunMainLoop(platform::Engine& engine, platform::InputSystem& input, pl
       continue;
     }
     if (!window->PumpEvents(engine, input)) break;
+    if (window->suspended()) {
+      // In the background the game gets no frames and its clocks stand still; the first frame back
+      // is an ordinary one, not the whole time away.
+      window->WaitForEvents(100);
+      last = Clock::now();
+      continue;
+    }
     auto now = Clock::now();
     float dt = std::chrono::duration<float>(now - last).count();
     last = now;
