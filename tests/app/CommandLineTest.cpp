@@ -20,6 +20,22 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(r.options.level, 12);
 }
 
+TEST(CommandLine, ReadsThePhoneFlags) {
+  auto two = ParseCommandLine({"--gles", "--safe-area", "120,40"});
+  ASSERT_FALSE(two.error) << *two.error;
+  EXPECT_TRUE(two.options.gles);
+  EXPECT_TRUE(two.options.safeAreaGiven);
+  EXPECT_EQ(two.options.safeTop, 120);
+  EXPECT_EQ(two.options.safeBottom, 40);
+  EXPECT_EQ(two.options.safeLeft, 0);
+  EXPECT_EQ(two.options.safeRight, 0);
+  auto four = ParseCommandLine({"--safe-area", "0,0,30,44"});
+  ASSERT_FALSE(four.error) << *four.error;
+  EXPECT_EQ(four.options.safeLeft, 30);
+  EXPECT_EQ(four.options.safeRight, 44);
+  EXPECT_FALSE(four.options.gles);
+}
+
 TEST(CommandLine, RejectsBadInputWithOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -38,6 +54,12 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {{"--dump-level", "x"}, "x"},
       {{"--level", "0"}, "--level"},
       {{"--career"}, "--career needs --autoplay"},
+      {{"--gles", "--headless"}, "--headless"},
+      {{"--safe-area", "80"}, "80"},
+      {{"--safe-area", "80,40,10"}, "80,40,10"},
+      {{"--safe-area", "80,-4"}, "80,-4"},
+      {{"--safe-area", "80,,4,4"}, "80,,4,4"},
+      {{"--safe-area", "top,bottom"}, "top,bottom"},
   };
   for (const Case& c : cases) {
     auto r = ParseCommandLine(c.args);
