@@ -38,7 +38,8 @@ platform::Color RangeColor(float multiple) {
 
 // The dial: coloured marks along an arc with their multipliers, and the arrow standing on its hub.
 ProgesstionEndGame& BuildDial(platform::Transform& parent) {
-  platform::GameObject& dial = Node(parent, "Dial", kTop, {0, -260}, {720, 400});
+  // Its hub 370 down the bonus, the marks' arc reaching up to 20 under the bonus's top.
+  platform::GameObject& dial = Node(parent, "Dial", kTop, {0, -200}, {720, 400});
   auto& progress = dial.AddComponent<ProgesstionEndGame>();
   progress.angleMutilple = DialRanges();
   progress.angle = 60;
@@ -81,12 +82,14 @@ EndGameInfoUI& BuildSummary(platform::Transform& parent) {
   Picture(body, "CashIcon", kTop, {-130, -180}, {90, 90}, platform::Color::White(), "Icons/Cash");
   info.moneyTxt = &Label(body, "Cash", "+0", 84, kTop, {40, -180}, {400, 110});
 
-  platform::GameObject& bonus = Node(body, "Bonus", kTop, {0, -330}, {900, 900});
+  // The bonus fills the body under the cash line: offsets place a node's centre, so its 900 high
+  // box is centred 450 below the top it should have (330 down the body).
+  platform::GameObject& bonus = Node(body, "Bonus", kTop, {0, -330 - 450}, {900, 900});
   info.bonusUI = &bonus;
   info.progesstionEndGame = &BuildDial(bonus.transform());
-  Picture(bonus.transform(), "AdCashIcon", kTop, {-150, -560}, {80, 80}, platform::Color::White(), "Icons/Cash");
-  info.getADMoneyTxt = &Label(bonus.transform(), "AdMoney", "0", 80, kTop, {30, -560}, {360, 100}, Palette::Yellow);
-  platform::Button& claim = TextButton(bonus.transform(), "ClaimX", "", kTop, {0, -720}, {620, 170}, Palette::Purple);
+  Picture(bonus.transform(), "AdCashIcon", kTop, {-150, -470}, {80, 80}, platform::Color::White(), "Icons/Cash");
+  info.getADMoneyTxt = &Label(bonus.transform(), "AdMoney", "0", 80, kTop, {30, -470}, {360, 100}, Palette::Yellow);
+  platform::Button& claim = TextButton(bonus.transform(), "ClaimX", "", kTop, {0, -620}, {620, 170}, Palette::Purple);
   Picture(claim.transform(), "AdIcon", kCentre, {-200, 0}, {90, 90}, platform::Color::White(), "Icons/Ad");
   Label(claim.transform(), "Caption", "CLAIM x", 66, kCentre, {40, 0}, {420, 100});
   info.endGameOffer = &claim;
