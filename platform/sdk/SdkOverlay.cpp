@@ -119,7 +119,7 @@ void SdkOverlay::Build(Panel& panel) {
   RectOf(root).Stretch();
   // The cover: opaque enough to hide the game, and the topmost target for every touch.
   auto& cover = root.AddComponent<Image>();
-  cover.color = Color(0.05f, 0.06f, 0.09f, 0.96f);
+  cover.color = Color(0.05f, 0.06f, 0.09f, 1);
   cover.raycastTarget = true;
   Line(root, "Title", spec.title, 420, 72);
   float y = 260;
@@ -207,6 +207,7 @@ void SdkOverlay::SetBanner(const std::string& key, float heightPx, bool bottom, 
   std::string name = "Banner_" + key;
   std::replace(name.begin(), name.end(), '/', '.');
   GameObject& root = Child(gameObject(), name);
+  root.transform().SetAsFirstSibling();  // under every full-screen panel, as a phone's ad covers its banner
   RectTransform& rect = RectOf(root);
   const Canvas* canvas = GetComponent<Canvas>();
   const float scale = canvas ? canvas->scaleFactor() : 1;

@@ -1,7 +1,7 @@
 // SdkOverlay: what the simulated SDKs put on the screen: full-screen panels (a test ad with its
 // countdown and close button, the consent form, the review dialog) and banner strips at a screen
 // edge. One per engine, on a canvas kept across scenes and drawn above everything; a shown panel
-// covers the whole screen and takes every touch. Widgets carry names, so a test presses
+// covers the whole screen, banners included, and takes every touch. Widgets carry names, so a test presses
 // "TestAd/Close" through UiDriver as a finger does.
 //
 // What callers may rely on:

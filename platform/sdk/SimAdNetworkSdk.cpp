@@ -299,6 +299,10 @@ void SimAdNetworkSdk::Show(AdFormat format, const std::string& adUnit, const std
     const double delay = std::max(0.0, openedAt - host_.now());
     PostIfAlive(delay, [this, shared, format, watched] {
       const bool reward = watched && format == AdFormat::Rewarded;
+      if (reward) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++rewardsPaid_;
+      }
       Note({{"answer", "closed"}, {"format", AdFormatKey(format)}, {"watchedToEnd", watched}, {"rewarded", reward}});
       if (reward && shared->rewarded) shared->rewarded();
       if (shared->closed) shared->closed();
@@ -339,6 +343,11 @@ int SimAdNetworkSdk::showing() const {
 int SimAdNetworkSdk::loadsAnswered() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return loadsAnswered_;
+}
+
+int SimAdNetworkSdk::rewardsPaid() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return rewardsPaid_;
 }
 
 void SimAdNetworkSdk::CloseAll() {

@@ -68,6 +68,8 @@ class SimAdNetworkSdk : public AdNetworkSdk {
   // Full-screen ads on the screen now, and loads answered so far (tests, the soak).
   int showing() const;
   int loadsAnswered() const;
+  // Rewarded ads closed after being watched to their end (each one answered `rewarded` once).
+  int rewardsPaid() const;
   // Presses nothing: closes every open test ad as the player's close button would (the soak).
   void CloseAll();
   // The request extras of the unit's last banner load (tests).
@@ -113,6 +115,7 @@ class SimAdNetworkSdk : public AdNetworkSdk {
   std::map<std::string, Banner> banners_;
   std::map<int, int> openPanels_;   // overlay panel id -> format
   int loadsAnswered_ = 0;
+  int rewardsPaid_ = 0;
   int bannerSerial_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
