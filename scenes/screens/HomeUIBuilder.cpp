@@ -14,12 +14,12 @@ using glm::vec2;
 
 constexpr vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 
-// A rising "+1" text, kept hidden: the screen copies it for each purchase.
-platform::GameObject& EffectTemplate(platform::Transform& parent, const std::string& name, const std::string& caption) {
-  platform::GameObject& effect = Node(parent, name, kCentre, {0, 0}, {360, 140});
+// A rising "+1" text, kept hidden: the screen copies it for each purchase. It rises over its own
+// button, whose title says what grew.
+platform::GameObject& EffectTemplate(platform::Transform& parent, const std::string& name) {
+  platform::GameObject& effect = Node(parent, name, kCentre, {0, 0}, {300, 100});
   auto& ctrl = effect.AddComponent<BonusTextOfferCtrl>();
-  ctrl.bonusTxt = &Label(effect.transform(), "Bonus", "+1", 72, kCentre, {0, 20}, {360, 80}, Palette::Yellow);
-  ctrl.nameTxt = &Label(effect.transform(), "Name", caption, 36, kCentre, {0, -40}, {360, 50});
+  ctrl.bonusTxt = &Label(effect.transform(), "Bonus", "+1", 80, kCentre, {0, 0}, {300, 100}, Palette::Yellow);
   effect.SetActive(false);
   return effect;
 }
@@ -37,24 +37,25 @@ struct UpgradeWidgets {
 // One upgrade slot: the cash button and, in its place once the cash runs short, the video button.
 UpgradeWidgets Upgrade(platform::Transform& group, const std::string& key, const std::string& title, float x) {
   UpgradeWidgets w;
-  platform::GameObject& slot = Node(group, key + "Slot", kCentre, {x, 0}, {470, 250});
-  w.cash = &TextButton(slot.transform(), key + "Button", "", kCentre, {0, 0}, {470, 250}, Palette::Green);
+  platform::GameObject& slot = Node(group, key + "Slot", kCentre, {x, 0}, {360, 250});
+  w.cash = &TextButton(slot.transform(), key + "Button", "", kCentre, {0, 0}, {360, 250}, Palette::Green);
   platform::Transform& cash = w.cash->transform();
-  Label(cash, "Title", title, 46, kTop, {0, -40}, {440, 60});
-  w.level = &Label(cash, "Level", "Level 1", 38, kCentre, {0, 0}, {440, 50}, Palette::Yellow);
-  Picture(cash, "CashIcon", kBottom, {-110, 55}, {64, 64}, platform::Color::White(), "Icons/Cash");
-  w.price = &Label(cash, "Price", "$100", 64, kBottom, {30, 55}, {300, 80});
+  Label(cash, "Title", title, 46, kTop, {0, -40}, {340, 60});
+  w.level = &Label(cash, "Level", "Level 1", 38, kCentre, {0, 0}, {340, 50}, Palette::Yellow);
+  Picture(cash, "CashIcon", kBottom, {-125, 55}, {64, 64}, platform::Color::White(), "Icons/Cash");
+  w.price = &Label(cash, "Price", "$100", 60, kBottom, {25, 55}, {260, 80});
 
-  w.ad = &TextButton(slot.transform(), key + "AdButton", "", kCentre, {0, 0}, {470, 250}, Palette::Purple);
+  w.ad = &TextButton(slot.transform(), key + "AdButton", "", kCentre, {0, 0}, {360, 250}, Palette::Purple);
   platform::Transform& ad = w.ad->transform();
-  Label(ad, "Title", title, 46, kTop, {0, -40}, {440, 60});
-  w.adLevel = &Label(ad, "Level", "Level 1", 38, kCentre, {0, 0}, {440, 50}, Palette::Yellow);
-  Picture(ad, "AdIcon", kBottom, {-90, 55}, {72, 72}, platform::Color::White(), "Icons/Ad");
+  Label(ad, "Title", title, 46, kTop, {0, -40}, {340, 60});
+  w.adLevel = &Label(ad, "Level", "Level 1", 38, kCentre, {0, 0}, {340, 50}, Palette::Yellow);
+  Picture(ad, "AdIcon", kBottom, {-85, 55}, {72, 72}, platform::Color::White(), "Icons/Ad");
   Label(ad, "Free", "FREE", 60, kBottom, {40, 55}, {240, 80});
   w.ad->gameObject().SetActive(false);
 
-  w.bonusPos = &Node(slot.transform(), key + "BonusPos", kTop, {0, 20}, {10, 10});
-  w.effect = &EffectTemplate(slot.transform(), key + "Effect", title);
+  // The "+1" rises from the button's middle to just above it, clear of the offers.
+  w.bonusPos = &Node(slot.transform(), key + "BonusPos", kCentre, {0, 0}, {10, 10});
+  w.effect = &EffectTemplate(slot.transform(), key + "Effect");
   return w;
 }
 
@@ -106,16 +107,18 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
 
   LevelStrip(t);
 
-  platform::GameObject& progress = Node(t, "PlaneProgress", kTop, {0, -470}, {960, 200});
-  home.planeImg[0] = &Picture(progress.transform(), "CurrentPlane", {0, 0.5f}, {90, 10}, {170, 170},
-                              platform::Color::White(), "Icons/Plane_0");
-  home.planeImg[1] = &Picture(progress.transform(), "NextPlane", {1, 0.5f}, {-90, 10}, {170, 170},
-                              platform::Color::White(), "Icons/Plane_1");
-  home.planeProgressionSlider = &Bar(progress.transform(), "YearBar", kCentre, {0, 10}, {540, 50}, 10, Palette::Orange);
-  home.yearProgressionTxt[0] = &Label(progress.transform(), "CurrentYear", "1900", 44, {0, 0.5f}, {90, -95},
-                                      {220, 56});
-  home.yearProgressionTxt[1] = &Label(progress.transform(), "NextYear", "1910", 44, {1, 0.5f}, {-90, -95}, {220, 56});
-  Label(progress.transform(), "Caption", "NEXT PLANE", 36, kCentre, {0, 70}, {540, 50});
+  // The plane's way to the next model: both icons, their years and the bar of ten years between.
+  platform::GameObject& progress = Node(t, "PlaneProgress", kTop, {0, -490}, {980, 250});
+  platform::Transform& p = progress.transform();
+  Picture(p, "Back", kCentre, {0, 0}, {980, 250}, platform::Color(0.06f, 0.09f, 0.17f, 0.6f), "UI/RoundedPanel");
+  Label(p, "Caption", "NEXT PLANE", 40, kTop, {0, -38}, {540, 56}, Palette::Yellow);
+  home.planeImg[0] = &Picture(p, "CurrentPlane", {0, 0.5f}, {110, 22}, {160, 160}, platform::Color::White(),
+                              "Icons/Plane_0");
+  home.planeImg[1] = &Picture(p, "NextPlane", {1, 0.5f}, {-110, 22}, {160, 160}, platform::Color::White(),
+                              "Icons/Plane_1");
+  home.planeProgressionSlider = &Bar(p, "YearBar", kCentre, {0, 0}, {560, 56}, 10, Palette::Orange, 10);
+  home.yearProgressionTxt[0] = &Label(p, "CurrentYear", "1900", 44, {0, 0.5f}, {110, -88}, {220, 56});
+  home.yearProgressionTxt[1] = &Label(p, "NextYear", "1910", 44, {1, 0.5f}, {-110, -88}, {220, 56});
 
   platform::GameObject& mid = Node(t, "MidRow", kCentre, {0, 60}, {1040, 240});
   home.midButton = &mid;
@@ -128,7 +131,8 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
   home.bottomGroupTransform = &bottom;
   platform::GameObject& economy = Node(bottom.transform(), "EconomyGroup", kTop, {0, -130}, {1000, 260});
   home.economyButtonGroup = &economy;
-  UpgradeWidgets rate = Upgrade(economy.transform(), "FireRate", "FIRE RATE", -255);
+  // The two slots flank the plane standing on the road between them.
+  UpgradeWidgets rate = Upgrade(economy.transform(), "FireRate", "FIRE RATE", -345);
   home.fireRateButton = rate.cash;
   home.fireRateAdButton = rate.ad;
   home.fireRateCostTxt = rate.price;
@@ -137,7 +141,7 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
   home.fireRateBonusPos = rate.bonusPos;
   home.fireRateEffectTxt = rate.effect;
   // The last child of the group: the year upgrade joins once a run has been played.
-  UpgradeWidgets year = Upgrade(economy.transform(), "Year", "YEARS", 255);
+  UpgradeWidgets year = Upgrade(economy.transform(), "Year", "YEARS", 345);
   home.yearButton = year.cash;
   home.yearAdButton = year.ad;
   home.yearCostTxt = year.price;

@@ -34,7 +34,7 @@ InGameUI& BuildInGameUI(platform::Transform& parent) {
                             platform::Color::White(), "Icons/Plane_0");
   ui.planeImg[1] = &Picture(progress.transform(), "NextPlane", {1, 0.5f}, {-85, 15}, {130, 130},
                             platform::Color::White(), "Icons/Plane_1");
-  ui.planeProgressionSlider = &Bar(progress.transform(), "YearBar", kCentre, {0, 15}, {560, 44}, 10, Palette::Orange);
+  ui.planeProgressionSlider = &Bar(progress.transform(), "YearBar", kCentre, {0, 15}, {560, 50}, 10, Palette::Orange, 10);
   ui.yearProgressionTxt[0] = &Label(progress.transform(), "CurrentYear", "1900", 40, {0, 0.5f}, {85, -62}, {200, 50});
   ui.yearProgressionTxt[1] = &Label(progress.transform(), "NextYear", "1910", 40, {1, 0.5f}, {-85, -62}, {200, 50});
 

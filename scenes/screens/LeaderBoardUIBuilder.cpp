@@ -23,9 +23,12 @@ LeaderboardItem& BuildLeaderboardRow(platform::Transform& parent, float width, f
                                 platform::Color::White(), "UI/RoundedPanel");
   bg.preserveAspect = false;
   item.imgBG = &bg;
-  float text = height * 0.45f;
-  item.lblRank = &Label(row.transform(), "Rank", "1", text, {0, 0.5f}, {70, 0}, {120, height});
-  item.lblName = &Label(row.transform(), "Name", "", text, {0, 0.5f}, {width * 0.42f, 0}, {width * 0.55f, height});
+  // Rank numbers up to four digits fit their column; names start after it.
+  float text = height * 0.42f;
+  float rankWidth = text * 2.3f;
+  item.lblRank = &Label(row.transform(), "Rank", "1", text, {0, 0.5f}, {16 + rankWidth / 2, 0}, {rankWidth, height});
+  float nameLeft = 32 + rankWidth, nameWidth = width * 0.52f;
+  item.lblName = &Label(row.transform(), "Name", "", text, {0, 0.5f}, {nameLeft + nameWidth / 2, 0}, {nameWidth, height});
   item.lblName->alignment = platform::TextAnchor::MiddleLeft;
   Picture(row.transform(), "StarIcon", {1, 0.5f}, {-200, 0}, {height * 0.6f, height * 0.6f}, platform::Color::White(),
           "Icons/Star");
@@ -65,7 +68,7 @@ LeaderBoardUI& BuildLeaderBoardUI(platform::Transform& parent) {
   board.content = &content;
 
   LeaderboardItem& row = BuildLeaderboardRow(t, 960, LeaderBoardUI::RowHeight);
-  row.fntColorActive = Palette::Yellow;
+  row.fntColorActive = platform::Color::White();
   board.pfbItem = &row;
   board.adsBanner = &Node(t, "AdsBanner", {0.5f, 0}, {0, 80}, {1080, 160});
   root.SetActive(false);

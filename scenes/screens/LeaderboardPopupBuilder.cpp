@@ -51,7 +51,7 @@ LeaderboardPopup& BuildLeaderboardPopup(platform::Transform& parent) {
   popup.youParent = &Node(f, "YouLayer", kCentre, {0, -150}, {940, 7 * LeaderboardPopup::RowHeight});
 
   LeaderboardItem& row = BuildLeaderboardRow(t, 920, LeaderboardPopup::RowHeight);
-  row.fntColorActive = Palette::Yellow;
+  row.fntColorActive = platform::Color::White();
   popup.pfbItem = &row;
   popup.adsBanner = &Node(t, "AdsBanner", {0.5f, 0}, {0, 80}, {1080, 160});
   root.SetActive(false);

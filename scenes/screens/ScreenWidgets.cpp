@@ -68,17 +68,38 @@ platform::Button& TextButton(platform::Transform& parent, const std::string& nam
 }
 
 platform::Slider& Bar(platform::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
-                      glm::vec2 size, float maxValue, platform::Color fill) {
+                      glm::vec2 size, float maxValue, platform::Color fill, int ticks) {
+  // A light rim around a dark track, so the bar reads as a bar even while it is empty.
+  constexpr float rim = 6;
   platform::GameObject& o = Node(parent, name, anchor, pos, size);
-  auto& back = o.AddComponent<platform::Image>();
-  back.color = platform::Color(0, 0, 0, 0.55f);
-  back.sprite = platform::PictureRegistry::Get("UI/RoundedPanel");
-  back.raycastTarget = false;
-  platform::GameObject& fillObject = Stretched(o.transform(), "Fill");
+  auto& border = o.AddComponent<platform::Image>();
+  border.color = platform::Color(1, 1, 1, 0.85f);
+  border.sprite = platform::PictureRegistry::Get("UI/RoundedPanel");
+  border.raycastTarget = false;
+  auto inset = [&](const std::string& child) -> platform::GameObject& {
+    platform::GameObject& area = Stretched(o.transform(), child);
+    auto* rect = area.GetComponent<platform::RectTransform>();
+    rect->SetOffsetMin({rim, rim});
+    rect->SetOffsetMax({-rim, -rim});
+    return area;
+  };
+  auto& track = inset("Track").AddComponent<platform::Image>();
+  track.color = platform::Color::Hex(0x141c30);
+  track.sprite = platform::PictureRegistry::Get("UI/RoundedPanel");
+  track.raycastTarget = false;
+  platform::GameObject& fillArea = inset("FillArea");
+  platform::GameObject& fillObject = Stretched(fillArea.transform(), "Fill");
   auto& fillImage = fillObject.AddComponent<platform::Image>();
   fillImage.color = fill;
   fillImage.sprite = platform::PictureRegistry::Get("UI/RoundedPanel");
   fillImage.raycastTarget = false;
+  // Notches between the steps (a year each on the plane's bar), drawn over the fill.
+  for (int i = 1; i < ticks; ++i) {
+    platform::Image& tick = Picture(fillArea.transform(), "Tick" + std::to_string(i),
+                                    {static_cast<float>(i) / static_cast<float>(ticks), 0.5f}, {0, 0},
+                                    {4, size.y - 2 * rim}, platform::Color(1, 1, 1, 0.22f));
+    tick.raycastTarget = false;
+  }
   auto& slider = o.AddComponent<platform::Slider>();
   slider.maxValue = maxValue;
   slider.interactable = false;

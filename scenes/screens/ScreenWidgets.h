@@ -45,8 +45,9 @@ platform::Text& Label(platform::Transform& parent, const std::string& name, cons
 platform::Button& TextButton(platform::Transform& parent, const std::string& name, const std::string& caption,
                              glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, platform::Color color,
                              float fontSize = 56);
-// A horizontal bar from 0 to maxValue with a fill child "Fill"; not pressable.
+// A horizontal bar from 0 to maxValue: a rim, a dark "Track" and the "FillArea/Fill", split into
+// `ticks` equal steps by notches (none below 2); not pressable.
 platform::Slider& Bar(platform::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
-                      glm::vec2 size, float maxValue, platform::Color fill);
+                      glm::vec2 size, float maxValue, platform::Color fill, int ticks = 0);
 
 }  // namespace Brinehold::Skyvolt::ScreenWidgets

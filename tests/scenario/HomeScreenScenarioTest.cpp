@@ -174,7 +174,7 @@ TEST_F(HomeScreenScenario, PlayStartsTheRunOnceAndTheInRunPanelFollowsTheLevel) 
 }
 
 TEST_F(HomeScreenScenario, TheInRunSettingsPausePopupResumesTheRun) {
-  UserData::SetLevel(6);
+  UserData::SetLevel(5);
   LoadHome();
   Press("HomeUI/Play");
   Frames(2);
@@ -217,7 +217,7 @@ TEST_F(HomeScreenScenario, TheSoundSwitchIsStoredAtOnceAndShownAgainWithoutSlidi
 }
 
 TEST_F(HomeScreenScenario, TheHomeButtonOfThePauseReloadsTheSceneWithoutAnInterstitial) {
-  UserData::SetLevel(3);
+  UserData::SetLevel(4);
   LoadHome();
   Press("HomeUI/Play");
   Frames(2);
@@ -227,7 +227,7 @@ TEST_F(HomeScreenScenario, TheHomeButtonOfThePauseReloadsTheSceneWithoutAnInters
   Frames(3);
   EXPECT_FALSE(oldHome);                // the old scene is gone
   EXPECT_TRUE(Shown("HomeUI/Play"));    // the new one opens at home
-  EXPECT_EQ(UserData::CurrentLevel(), 3);
+  EXPECT_EQ(UserData::CurrentLevel(), 4);
 }
 
 TEST_F(HomeScreenScenario, TheCheatCashButtonExistsOnlyWithTheCheatsAndCountsItsCashUp) {
