@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/ItemProgressionUI.h"
+#include "screens/OfferItem.h"
 #include "screens/ProgesstionEndGame.h"
 #include "screens/ScreenAds.h"
 #include "screens/ScreenServices.h"
@@ -43,7 +45,10 @@ void EndGameInfoUI::RemapReferences(const platform::CloneMap& map) {
   moneyTxt = map.Remap(moneyTxt);
 }
 
-bool EndGameInfoUI::ItemProgressionAvailable() const { return false; }
+bool EndGameInfoUI::ItemProgressionAvailable() const {
+  OfferItem offer;
+  return offer.CheckAvailableItem();
+}
 
 void EndGameInfoUI::GetEndGameInfo(uint64_t cashCollected, int32_t totalBulletSpawn) {
   totalBullet = static_cast<uint64_t>(std::max<int32_t>(0, totalBulletSpawn));
@@ -61,10 +66,28 @@ void EndGameInfoUI::ShowTexts() {
 void EndGameInfoUI::Show() {
   ShowTexts();
   if (ItemProgressionAvailable()) {
-    // The item progression (a later screen) fills first and then opens the bonus; until it exists
-    // this path is never taken.
-    if (platform::GameObject* bonus = bonusUI.get()) bonus->SetActive(false);
-    if (platform::GameObject* items = itemProgressionUI.get()) items->SetActive(true);
+    // The item's badge fills first (or, with the item already complete, its offer opens at once);
+    // the bonus comes when that is over. The summary's own scale-in is not played on this path.
+    platform::Handle<EndGameInfoUI> self(this);
+    auto bonus = [self] {
+      if (self) self->ShowBonusUI();
+    };
+    if (platform::GameObject* dial = bonusUI.get()) dial->SetActive(false);
+    platform::GameObject* items = itemProgressionUI.get();
+    ItemProgressionUI* badge = items ? items->GetComponent<ItemProgressionUI>() : nullptr;
+    if (UserData::CanGetCurrentProgressItem()) {
+      if (items) items->SetActive(false);
+      UICtrl* ui = uICtrl ? uICtrl.get() : UICtrl::Instance();
+      if (ui)
+        ui->InitItemOfferPopup(bonus);
+      else
+        bonus();
+    } else if (badge) {
+      items->SetActive(true);
+      badge->Init(bonus);
+    } else {
+      bonus();
+    }
     return;
   }
   BaseUI::Show();

@@ -4,8 +4,10 @@
 // opens) goes on without. Closing the panel opens the upgrade offer (the close action set by
 // EndGameUI).
 //
-// The item progression of the summary is a later screen: until the scene has one, the summary takes
-// the "every item earned" path (its ordinary opening, then the bonus at once).
+// While a progression item is still to be earned, the summary opens with the item's badge filling
+// by this run's share (ItemProgressionUI), or straight with the item offer when the item was
+// complete already; the bonus (the dial) comes after. With every item earned: the ordinary
+// opening, then the bonus at once.
 //
 // What callers may rely on: the video's cash is paid once per visit; a press while the panel is
 // closing does nothing.
@@ -37,7 +39,7 @@ class EndGameInfoUI : public BaseUI {
   platform::Handle<ProgesstionEndGame> progesstionEndGame;
   platform::Handle<platform::GameObject> bonusUI;      // the panel holding the dial
   platform::Handle<platform::Image> moneySprite;       // the cash picture
-  platform::Handle<platform::GameObject> itemProgressionUI;  // the item progression (later; may be empty)
+  platform::Handle<platform::GameObject> itemProgressionUI;  // the item's badge (ItemProgressionUI); may be empty
   platform::Handle<UICtrl> uICtrl;
   platform::Handle<platform::Text> moneyTxt;           // the run's own cash, "+{0}"
   uint64_t getMoney = 0;                               // cash collected in the run
@@ -64,7 +66,7 @@ class EndGameInfoUI : public BaseUI {
   void RemapReferences(const platform::CloneMap& map) override;
 
  private:
-  // Whether a progression item is still to be earned (the item progression, a later screen).
+  // Whether a progression item is still to be earned (OfferItem).
   bool ItemProgressionAvailable() const;
   void Close();
   void ShowTexts();

@@ -57,7 +57,7 @@ void EndGameUI::HideAllObject() {
 void EndGameUI::ShowMysteryBoxPopUp() {
   const GameData* data = GameData::Ins();
   BaseUI* box = mysteryBoxUI.get();
-  // The mystery box is a later screen: until the scene has one, its turn passes straight on.
+  // Without a mystery box in the scene its turn passes straight on.
   if (box && data && data->levelShowPopUp.IsMysteryBoxLevel(Zelk::UserData::CurrentLevel())) {
     platform::Handle<EndGameUI> self(this);
     box->onCloseCallback = [self] {

@@ -29,7 +29,7 @@ class EndGameUI : public platform::Component, public LevelStats::EndGameInfoRece
   platform::Handle<platform::GameObject> endInforUI;   // panel hidden at start (the summary's frame)
   platform::Handle<EndGameInfoUI> endGameInfoUI;       // the run summary
   platform::Handle<EndGameOfferUI> endGameOfferUI;     // the upgrade offer
-  platform::Handle<BaseUI> mysteryBoxUI;               // the mystery box (a later screen; may be empty)
+  platform::Handle<BaseUI> mysteryBoxUI;               // the mystery box (may be empty)
   platform::Handle<UICtrl> uICtrl;                     // found in the scene when empty
 
   EndGameUI() = default;

@@ -44,7 +44,7 @@ class UICtrl : public Zelk::SingletonBehaviour<UICtrl> {
   platform::Handle<platform::GameObject> inGameUI;          // in-run display
   platform::Handle<platform::GameObject> retryUI;           // end-of-run screen of a lost run
   platform::Handle<platform::GameObject> endGameUI;         // end-of-run screen of a won run
-  platform::Handle<platform::GameObject> inventoryUI;       // plane inventory (a later screen; may be empty)
+  platform::Handle<platform::GameObject> inventoryUI;       // plane inventory (may be empty)
   platform::Handle<platform::GameObject> rewardModelUI;     // reward-plane screen of the end trigger
   platform::Handle<platform::GameObject> planeInforUI;      // plane information panel (may be empty)
   platform::Handle<platform::GameObject> leaderBoardUI;     // leaderboard tab
@@ -52,11 +52,11 @@ class UICtrl : public Zelk::SingletonBehaviour<UICtrl> {
   platform::Handle<platform::GameObject> Popup;             // parent of the popups
   platform::Handle<platform::GameObject> settingPopUp;      // settings popup
   platform::Handle<platform::GameObject> leaderboardPopUp;  // league-change popup
-  platform::Handle<platform::GameObject> unlockItemPopup;   // item unlock popup (a later screen; may be empty)
+  platform::Handle<platform::GameObject> unlockItemPopup;   // item unlock popup (may be empty)
   platform::Handle<::Brinehold::Skyvolt::PopUpClaimUI> popUpClaim;                // reward claim popup
-  platform::Handle<platform::GameObject> itemOfferPopup;    // item offer popup (a later screen; may be empty)
-  // The offers shown when the scene starts, one after another, then `done`. Empty (the start-of-level
-  // offers are a later screen): `done` runs at once.
+  platform::Handle<platform::GameObject> itemOfferPopup;    // item offer popup (may be empty)
+  // The offers shown when the scene starts, one after another, then `done` (OnStartPopupCtrls).
+  // Empty: `done` runs at once.
   std::function<void(Callback done)> startOfferPopupCtrl;
 
   static inline int sessionPlayCount = 0;  // UICtrl starts in this process (one per game-scene load)

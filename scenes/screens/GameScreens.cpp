@@ -10,6 +10,7 @@
 #include "scenes/screens/LeaderBoardUIBuilder.h"
 #include "scenes/screens/LeaderboardPopupBuilder.h"
 #include "scenes/screens/PopUpClaimUIBuilder.h"
+#include "scenes/screens/ProgressionScreens.h"
 #include "scenes/screens/RetryUIBuilder.h"
 #include "scenes/screens/RewardModelUIBuilder.h"
 #include "scenes/screens/ScreenWidgets.h"
@@ -50,6 +51,9 @@ UICtrl& BuildGameScreens() {
   ctrl.settingPopUp = &BuildSettingPopup(popups.transform()).gameObject();
   ctrl.leaderboardPopUp = &BuildLeaderboardPopup(popups.transform()).gameObject();
   ctrl.popUpClaim = &BuildPopUpClaimUI(popups.transform());
+  // The inventory, the mystery box, the item badge and offer, the start-of-level offers and the
+  // testers' level picker, wired into the screens above.
+  BuildProgressionScreens(ctrl);
 
   // The cover catches every touch while it shows, so nothing is pressed during a fade.
   platform::GameObject& cover = ScreenWidgets::Stretched(canvas->transform(), "Fade");

@@ -79,6 +79,7 @@ InventoryUI& BuildInventoryUI(platform::Transform& parent) {
   platform::GameObject& root = Stretched(parent, "InventoryUI");
   auto& back = root.AddComponent<platform::Image>();
   back.color = platform::Color::Hex(0x16203a);  // covers the home screen; takes its touches
+  root.SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& inventory = root.AddComponent<InventoryUI>();
   platform::Transform& t = root.transform();
 

@@ -14,6 +14,7 @@ ItemOfferPopup& BuildItemOfferPopup(platform::Transform& parent) {
   using namespace ScreenWidgets;
   constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
   PanelParts parts = PanelLook::Build(parent, "ItemOfferPopup", "NEW ITEM!", {960, 1500});
+  parts.root->SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& popup = parts.root->AddComponent<ItemOfferPopup>();
   PanelLook::Attach(popup, parts);
   platform::Transform& body = parts.body->transform();

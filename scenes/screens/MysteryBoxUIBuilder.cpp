@@ -72,6 +72,7 @@ BoxRewardItem& BoxTemplate(platform::Transform& parent) {
 
 MysteryBoxUI& BuildMysteryBoxUI(platform::Transform& parent) {
   PanelParts parts = PanelLook::Build(parent, "MysteryBoxUI", "MYSTERY BOX", {1000, 1560});
+  parts.root->SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& panel = parts.root->AddComponent<MysteryBoxUI>();
   PanelLook::Attach(panel, parts);
   platform::Transform& body = parts.body->transform();

@@ -38,6 +38,7 @@ template <class T>
 T& SmallOffer(platform::Transform& parent, const std::string& name, const std::string& title,
               const std::string& picture, const std::string& line) {
   PanelParts parts = PanelLook::Build(parent, name, title, {900, 1000});
+  parts.root->SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& offer = parts.root->AddComponent<T>();
   PanelLook::Attach(offer, parts);
   platform::Transform& body = parts.body->transform();
@@ -50,6 +51,7 @@ T& SmallOffer(platform::Transform& parent, const std::string& name, const std::s
 
 WeaponOfferPopUp& BuildWeaponOffer(platform::Transform& parent) {
   PanelParts parts = PanelLook::Build(parent, "WeaponOfferPopUp", "NEW PLANE!", {960, 1500});
+  parts.root->SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& offer = parts.root->AddComponent<WeaponOfferPopUp>();
   PanelLook::Attach(offer, parts);
   platform::Transform& body = parts.body->transform();

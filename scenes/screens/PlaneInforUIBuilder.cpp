@@ -13,6 +13,7 @@ PlaneInforUI& BuildPlaneInforUI(platform::Transform& parent) {
   using namespace ScreenWidgets;
   constexpr glm::vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
   PanelParts parts = PanelLook::Build(parent, "PlaneInforUI", "PLANE", {920, 1400});
+  parts.root->SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& info = parts.root->AddComponent<PlaneInforUI>();
   platform::Transform& body = parts.body->transform();
   info.eraTxt = &Label(body, "Era", "Primitive Era", 64, kTop, {0, -70}, {860, 90}, Palette::Yellow);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Toggle.h"
 #include "scenes/screens/DebugLevelBuilder.h"
 #include "scenes/screens/InventoryUIBuilder.h"
 #include "scenes/screens/ItemOfferPopupBuilder.h"
@@ -12,6 +13,7 @@
 #include "scenes/screens/UnlockItemPopupBuilder.h"
 #include "screens/EndGameInfoUI.h"
 #include "screens/EndGameUI.h"
+#include "screens/ToggleController.h"
 #include "screens/UICtrl.h"
 
 namespace Brinehold::Skyvolt {
@@ -20,6 +22,10 @@ void BuildProgressionScreens(UICtrl& ctrl) {
   if (platform::GameObject* screens = ctrl.UI.get()) {
     ctrl.inventoryUI = &BuildInventoryUI(screens->transform()).gameObject();
     ctrl.planeInforUI = &BuildPlaneInforUI(screens->transform()).gameObject();
+    // The tab bar's inventory tab waits for the inventory.
+    if (platform::GameObject* tabs = ctrl.toggleGroup.get())
+      if (ToggleController* bar = tabs->GetComponent<ToggleController>())
+        if (platform::Toggle* tab = bar->inventoryToggle.get()) tab->gameObject().SetActive(true);
   }
   if (platform::GameObject* endScreen = ctrl.endGameUI.get()) {
     if (EndGameUI* endGame = endScreen->GetComponent<EndGameUI>()) {

@@ -49,7 +49,7 @@ ToggleController& BuildToggleController(platform::Transform& parent) {
   Tab home = BuildTab(bar.transform(), group, "HomeTab", "HOME", "Icons/Home", -360);
   Tab inventory = BuildTab(bar.transform(), group, "InventoryTab", "PLANES", "Icons/Inventory", 0);
   Tab board = BuildTab(bar.transform(), group, "LeaderboardTab", "RANKING", "Icons/Leaderboard", 360);
-  // The inventory is a later screen: its tab stays away until then.
+  // The inventory's tab shows once the inventory itself is built (ProgressionScreens).
   inventory.toggle->gameObject().SetActive(false);
   home.toggle->SetIsOnWithoutNotify(true);
   home.isOn->SetActive(true);

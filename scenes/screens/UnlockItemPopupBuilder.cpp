@@ -9,6 +9,7 @@ UnlockItemPopup& BuildUnlockItemPopup(platform::Transform& parent) {
   using namespace ScreenWidgets;
   constexpr glm::vec2 kCentre{0.5f, 0.5f};
   platform::GameObject& root = Stretched(parent, "UnlockItemPopup");
+  root.SetActive(false);  // built switched off: the panel's enabling steps need its parts
   auto& popup = root.AddComponent<UnlockItemPopup>();
   auto& back = root.AddComponent<platform::Image>();
   back.color = platform::Color(0, 0, 0, 0.4f);
