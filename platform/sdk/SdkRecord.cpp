@@ -45,7 +45,7 @@ void SdkRecord::Append(const nlohmann::json& line) {
     written_ += text.size() + 1;
   }
   kept_.push_back(std::move(text));
-  if (kept_.size() > kKeptLines) kept_.pop_front();
+  if (kept_.size() > (out_.is_open() ? kKeptLinesWithFile : kKeptLines)) kept_.pop_front();
 }
 
 std::vector<std::string> SdkRecord::lines() const {

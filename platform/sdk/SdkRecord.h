@@ -4,8 +4,9 @@
 //
 // The file is bounded: once it holds `maxBytes` or more, it is renamed to "<name>.1" (replacing the
 // previous one) and a new file is started, so at most about twice `maxBytes` stay on disk.
-// Without a folder (tests) the record lives in memory only. Either way the last `kKeptLines` lines
-// can be read back with lines().
+// Without a folder (tests) the record lives in memory only and its last `kKeptLines` lines can be
+// read back with lines(). With a file, only the last `kKeptLinesWithFile` stay in memory as well:
+// the file is the record, and a long session must not grow by every line it writes.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace platform {
 class SdkRecord {
  public:
   static constexpr std::size_t kKeptLines = 20000;
+  static constexpr std::size_t kKeptLinesWithFile = 200;
   static constexpr std::uintmax_t kDefaultMaxBytes = 8u * 1024u * 1024u;
 
   // `path` empty: memory only. A file that cannot be opened logs one error line and the record goes

@@ -122,6 +122,17 @@ TEST(SdkRecord, AppendsLinesAndRollsOverAtItsBound) {
   std::string line, last;
   while (std::getline(in, line)) last = line;
   EXPECT_EQ(nlohmann::json::parse(last)["n"], 9);
+
+  // A long session keeps only a short tail in memory (the file is the record); a record without a
+  // file keeps far more, since its memory is all there is.
+  SdkRecord withFile((dir / "long.jsonl").string()), memoryOnly("");
+  for (int i = 0; i < 1000; ++i) {
+    withFile.Append({{"n", i}});
+    memoryOnly.Append({{"n", i}});
+  }
+  EXPECT_EQ(withFile.lines().size(), SdkRecord::kKeptLinesWithFile);
+  EXPECT_EQ(withFile.entries().back()["n"], 999);
+  EXPECT_EQ(memoryOnly.lines().size(), 1000u);
   std::filesystem::remove_all(dir);
 }
 
