@@ -18,6 +18,7 @@
 #include "persistence/UserData.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -31,9 +32,11 @@
 #include "platform/storage/SqliteStore.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UISystem.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
 #include "scenes/StartupScenes.h"
+#include "services/Transition.h"
 
 #ifndef SKYVOLT_DEFAULT_RESOURCES
 #define SKYVOLT_DEFAULT_RESOURCES "resources"
@@ -186,11 +189,19 @@ int RunApp(int argc, char** argv) {
 
   if (o.autoplay) {
     if (!inGameScene()) {
-      // Watching in a window: the start-up screens play out, then the runs begin in the game scene.
+      // Watching in a window: the start-up screens play out and the first launch's app-open ad is
+      // closed as a player closes it (headless it closes itself); the runs begin at the home screen.
+      auto atHome = [&engine, &inGameScene] {
+        platform::UiDriver ui(engine);
+        if (ui.Find("TestAd/Close")) ui.Press("TestAd/Close");
+        const bool covered = Zelk::Transition::Initialized() && Zelk::Transition::Instance()->mainFrame &&
+                             Zelk::Transition::Instance()->mainFrame->activeInHierarchy();
+        return inGameScene() && !covered && !ui.Find("TestAd");
+      };
       LoopOptions startup;
-      startup.until = inGameScene;
+      startup.until = atHome;
       RunMainLoop(engine, *services.input, window.get(), startup);
-      if (!inGameScene()) return 0;  // the window was closed during start-up
+      if (!atHome()) return 0;  // the window was closed during start-up
     }
     AutoplayOptions autoplay;
     autoplay.runs = o.runs;
