@@ -1,6 +1,8 @@
-// The home screen and the in-run panel of the game scene drawn by the GL renderer offscreen, saved
-// as PNG in the build folder (render-home.png, render-in-run.png) and checked for their buttons and
-// texts: the labels must be drawn inside their buttons, not just the buttons' colours.
+// The home screen, the in-run panel, the settings popup and the two leaderboard screens of the game
+// scene drawn by the GL renderer offscreen, saved as PNG in the build folder (render-home.png,
+// render-home-returning.png, render-home-purchase.png, render-in-run.png, render-pause.png, render-settings.png, render-leaderboard.png,
+// render-leaderboard-climb.png) and checked for their buttons and texts: the labels must be drawn
+// inside their buttons, not just the buttons' colours.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +27,11 @@
 #include "platform/ui/UiDriver.h"
 #include "platform/window/Window.h"
 #include "scenes/GameScenes.h"
+#include "screens/BonusTextOfferCtrl.h"
+#include "screens/HomeUI.h"
+#include "screens/LeaderBoardUI.h"
+#include "screens/LeaderboardItem.h"
+#include "screens/UICtrl.h"
 
 
 using namespace platform;
@@ -51,6 +58,8 @@ struct Frame {
 bool Whitish(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
 bool Orange(const Color& c) { return c.r > 0.85f && c.g > 0.45f && c.g < 0.75f && c.b < 0.25f; }
 bool Purple(const Color& c) { return c.r > 0.4f && c.r < 0.7f && c.g < 0.4f && c.b > 0.5f; }
+bool Green(const Color& c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.5f; }
+bool Yellowish(const Color& c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; }
 
 class HomeScreenFrames : public ::testing::Test {
  protected:
@@ -99,6 +108,16 @@ class HomeScreenFrames : public ::testing::Test {
             r.height * fraction};
   }
 
+  // The game scene anew with what the save holds now, its cover faded (0.5 s).
+  void Reload() {
+    engine->LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+    engine->Advance(0.6f);
+  }
+  void Press(const char* name) {
+    ASSERT_TRUE(UiDriver(*engine).Press(name)) << name;
+    engine->Advance(0.5f);  // the popup has scaled open
+  }
+
   std::unique_ptr<Window> window;
   std::unique_ptr<Engine> engine;
   EngineServices services;
@@ -118,17 +137,108 @@ TEST_F(HomeScreenFrames, TheHomeScreenShowsItsButtonsWithTheirTexts) {
 }
 
 TEST_F(HomeScreenFrames, TheInRunPanelShowsTheYearBarOverTheRoad) {
-  Zelk::UserData::SetLevel(6);
-  engine->LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
-  engine->Advance(1.2f);
+  Zelk::UserData::SetLevel(5);
+  Zelk::UserData::SetYearAdded(4);  // four of the ten years to the next model
+  Reload();
   Zelk::EventDispatcher::Instance()->Dispatch(Brinehold::Skyvolt::EventDefine::OnStartGame{});
   engine->Advance(1.0f);
   Frame f = Shot("render-in-run.png");
   EXPECT_EQ(UiDriver(*engine).Find("HomeUI/Play"), nullptr);
   EXPECT_GT(f.Count(RectOf("InGameUI/PlaneProgress/CurrentYear"), Whitish), 20) << "the total year";
   EXPECT_GT(f.Count(RectOf("InGameUI/PlaneProgress/NextYear"), Whitish), 20) << "the next model's year";
+  Rect bar = RectOf("InGameUI/PlaneProgress/YearBar");
+  Rect filled{bar.x, bar.y, bar.width * 0.35f, bar.height}, empty{bar.x + bar.width * 0.5f, bar.y, bar.width * 0.5f, bar.height};
+  EXPECT_GT(f.Count(Inner(filled, 0.7f), Orange), int(filled.width * filled.height * 0.3f)) << "4 of 10 years";
+  EXPECT_EQ(f.Count(Inner(empty, 0.7f), Orange), 0);
   EXPECT_GT(f.Count(RectOf("InGameUI/Drone/Caption"), Whitish), 20) << "+DRONE on the offer";
-  EXPECT_GT(f.Count(Inner(RectOf("TopGUI/Level"), 0.6f), Whitish), 30) << "Level 6";
+  EXPECT_GT(f.Count(Inner(RectOf("TopGUI/Level"), 0.6f), Whitish), 30) << "Level 5";
+
+  // The pause: the same popup with resume and home under the switches.
+  Press("InGameUI/Setting");
+  Frame paused = Shot("render-pause.png");
+  EXPECT_GT(paused.Count(RectOf("SettingPopup/Frame/Resume/Label"), Whitish), 40) << "RESUME";
+  EXPECT_GT(paused.Count(RectOf("SettingPopup/Frame/Home/Label"), Whitish), 40) << "HOME";
+  Rect frame = RectOf("SettingPopup/Frame"), home = RectOf("SettingPopup/Frame/Home");
+  EXPECT_GE(home.y, frame.y) << "inside the frame";
+}
+
+TEST_F(HomeScreenFrames, AReturningPlayersHomeShowsBothUpgradesTheOffersAndTheTabs) {
+  Zelk::UserData::SetLevel(7);
+  Zelk::UserData::SetPlayTimes(6);
+  Zelk::UserData::SetCash(150, false);
+  Reload();
+  Frame f = Shot("render-home-returning.png");
+  Rect rate = RectOf("FireRateButton");
+  EXPECT_GT(f.Count(rate, Green), int(rate.width * rate.height * 0.3f)) << "fire rate for cash";
+  EXPECT_GT(f.Count(RectOf("FireRateButton/Price"), Whitish), 30) << "$100";
+  EXPECT_GT(f.Count(RectOf("YearButton/Title"), Whitish), 30) << "the year upgrade";
+  EXPECT_GT(f.Count(RectOf("DoublePlaneSlot/DoublePlane/Caption"), Whitish), 20) << "the double-plane offer";
+  EXPECT_GT(f.Count(RectOf("DroneSlot/Drone/Caption"), Whitish), 20) << "the drone offer";
+  EXPECT_GT(f.Count(RectOf("LeaderboardTab/Label"), Whitish), 20) << "the ranking tab";
+  EXPECT_GT(f.Count(RectOf("TopGUI/Cash/Amount"), Whitish), 20) << "150 in the cash counter";
+
+  // A purchase: the "+1" rises from the button while the counter runs down.
+  ASSERT_TRUE(UiDriver(*engine).Press("FireRateButton"));
+  engine->Advance(0.3f);  // risen most of the way, not fading yet
+  Frame bought = Shot("render-home-purchase.png");
+  auto* home = engine->FindObjectOfType<Brinehold::Skyvolt::HomeUI>();
+  ASSERT_TRUE(home && home->fireRateBonusPos);
+  auto* rising = home->fireRateBonusPos->GetComponentInChildren<Brinehold::Skyvolt::BonusTextOfferCtrl>();
+  ASSERT_TRUE(rising && rising->bonusTxt) << "the rising text";
+  EXPECT_GT(bought.Count(rising->bonusTxt->GetComponent<RectTransform>()->screenRect(), Yellowish), 30) << "+1";
+  EXPECT_GT(bought.Count(RectOf("FireRateAdButton/Free"), Whitish), 30) << "50 cash: the video in place of $200";
+}
+
+TEST_F(HomeScreenFrames, TheSettingsPopupShowsItsSwitchesAndTheirStates) {
+  Zelk::UserData::SetLevel(2);
+  Reload();
+  Press("TopRow/Setting");
+  Frame f = Shot("render-settings.png");
+  EXPECT_GT(f.Count(RectOf("SettingPopup/Frame/Title"), Yellowish), 40) << "SETTINGS";
+  EXPECT_GT(f.Count(RectOf("SettingPopup/Frame/Sound/Caption"), Whitish), 40) << "SOUND";
+  EXPECT_GT(f.Count(RectOf("SettingPopup/Frame/Vibrate/Caption"), Whitish), 40) << "VIBRATE";
+  EXPECT_GT(f.Count(RectOf("SettingPopup/Frame/Sound/State"), Whitish), 15) << "ON";
+  EXPECT_GT(f.Count(RectOf("SettingPopup/Frame/Close"), [](const Color& c) { return c.r > 0.7f && c.g < 0.4f; }), 200)
+      << "the close button";
+}
+
+TEST_F(HomeScreenFrames, TheLeaderboardTabListsTheLeagueWithThePlayersRowLit) {
+  Zelk::UserData::SetLevel(4);
+  Zelk::UserData::SetLastStar(40);
+  Reload();
+  Press("LeaderboardTab");
+  Frame f = Shot("render-leaderboard.png");
+  EXPECT_GT(f.Count(RectOf("LeaderBoardUI/Title"), Yellowish), 60) << "the league's name";
+  auto* tab = engine->FindObjectOfType<Brinehold::Skyvolt::LeaderBoardUI>();
+  ASSERT_TRUE(tab && tab->objYou);
+  // The player's row is scrolled into view, lit, and its name and stars readable on it.
+  auto* you = tab->objYou->GetComponent<RectTransform>();
+  Rect view = RectOf("LeaderBoardUI/Scroll"), row = you->screenRect();
+  EXPECT_GE(row.y, view.y);
+  EXPECT_LE(row.y + row.height, view.y + view.height + 1);
+  EXPECT_GT(f.Count(Inner(row, 0.8f), Orange), int(row.width * row.height * 0.3f)) << "the lit row";
+  EXPECT_GT(f.Count(tab->objYou->lblName->GetComponent<RectTransform>()->screenRect(), Whitish), 40) << "YOU";
+  EXPECT_GT(f.Count(tab->objYou->lblStar->GetComponent<RectTransform>()->screenRect(), Whitish), 30) << "its stars";
+}
+
+TEST_F(HomeScreenFrames, TheLeaderboardPopupLiftsThePlayersRow) {
+  Zelk::UserData::SetLevel(4);
+  Zelk::UserData::SetLastStar(40);
+  Zelk::UserData::SetCurrentStar(75);
+  engine->LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  engine->StepFrames(1);
+  // The popup fills, scrolls, waits 0.2 s and grows the copy for 0.3 s: then it climbs (the
+  // scene's cover is gone by then).
+  engine->FindObjectOfType<Brinehold::Skyvolt::UICtrl>()->InitEndGameUI(true);
+  engine->Advance(0.9f);
+  Frame f = Shot("render-leaderboard-climb.png");
+  EXPECT_GT(f.Count(RectOf("LeaderboardPopup/Frame/Title"), Yellowish), 60) << "NEW RANK!";
+  // The lifted copy of the player's row, over the list and not clipped by it.
+  Rect climb = RectOf("YOU_CLIMB");
+  EXPECT_GT(f.Count(Inner(climb, 0.8f), Orange), int(climb.width * climb.height * 0.3f));
+  auto* copy = UiDriver(*engine).Find<Brinehold::Skyvolt::LeaderboardItem>("YOU_CLIMB");
+  ASSERT_TRUE(copy);
+  EXPECT_GT(f.Count(copy->lblName->GetComponent<RectTransform>()->screenRect(), Whitish), 30) << "YOU";
 }
 
 }  // namespace
