@@ -172,7 +172,7 @@ std::shared_ptr<platform::Sprite> MetreWide(const char* picture) {
 // The barrier's segmented health bar over the planks: a dark background, the red progress and
 // a hidden segment marker.
 void WoodHealthBar(GameObject& wood, WoodBroke& barrier) {
-  constexpr float width = 2.4f, height = 0.22f;
+  constexpr float width = 2.4f, height = 0.3f;  // metres: readable from the far end of the view
   GameObject* bar = GameObject::Create("HealthBar", &wood.transform());
   bar->transform().SetLocalPosition(vec3(0, 3.2f, 0));
   auto& health = bar->AddComponent<Brinehold::HealthBar>();
