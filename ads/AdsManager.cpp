@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdPlacements.h"
 #include "ads/admob/AdValue.h"
 #include "ads/admob/AdmobMediation.h"
 #include "ads/admob/AdmobSettings.h"
@@ -353,7 +354,7 @@ void AdsManager::OnApplicationPause(bool pause) {
   }
   MaxSettings* max = MaxSettings::Instance();
   const bool interOnResume = (admob && admob->InterResumeEnable()) || (max && max->InterResumeEnable());
-  if (interOnResume && HasInterstitial()) ShowInterstitial("AppResume", nullptr, true);
+  if (interOnResume && HasInterstitial()) ShowInterstitial(AdPlacements::AppResume, nullptr, true);
 }
 
 // --- adapter callbacks

@@ -1,5 +1,6 @@
 #include "ads/TestAds.h"
 
+#include "ads/AdPlacements.h"
 #include "ads/AdsManager.h"
 #include "core/ZelkConfig.h"
 #include "platform/engine/GameObject.h"
@@ -48,7 +49,7 @@ void TestAds::HideBanner() {
 
 void TestAds::ShowInterstitial() {
   if (AdsManager* ads = AdsManager::Instance())
-    ads->ShowInterstitial("test", [] { platform::Log::Info("[Test Ad] Interstitial completed."); }, true);
+    ads->ShowInterstitial(AdPlacements::Test, [] { platform::Log::Info("[Test Ad] Interstitial completed."); }, true);
 }
 
 void TestAds::ShowAOA() {
@@ -58,7 +59,7 @@ void TestAds::ShowAOA() {
 void TestAds::ShowRewardVideo() {
   if (AdsManager* ads = AdsManager::Instance())
     ads->ShowRewardVideo(
-        "test", [] { platform::Log::Info("[Test Ad] RewardVideoAd earned reward."); },
+        AdPlacements::Test, [] { platform::Log::Info("[Test Ad] RewardVideoAd earned reward."); },
         [] { platform::Log::Info("[Test Ad] RewardVideoAd close."); }, true);
 }
 
