@@ -212,6 +212,14 @@ int RunApp(int argc, char** argv) {
 
   LoopOptions loop;
   loop.frames = o.frames;
+  // A picture is of a fixed moment: frame N at 1/60 s of game time per frame, however slow the
+  // machine draws. With --start, frame N of the run: the start-up screens play out first.
+  loop.fixedStep = !o.screenshot.empty();
+  if (o.start && o.frames >= 0 && engine.activeScene().buildIndex() != Brinehold::Skyvolt::kGameScene) {
+    LoopOptions startup;
+    startup.until = [&engine] { return engine.activeScene().buildIndex() == Brinehold::Skyvolt::kGameScene; };
+    RunMainLoop(engine, *services.input, window.get(), startup);
+  }
   RunMainLoop(engine, *services.input, window.get(), loop);
   if (!o.screenshot.empty() && !platform::SaveScreenshot(engine, o.screenshot))
     return Fail(fmt::format("--screenshot: could not write '{}'", o.screenshot));

@@ -31,7 +31,7 @@ long long RunMainLoop(platform::Engine& engine, platform::InputSystem& input, pl
       continue;
     }
     auto now = Clock::now();
-    float dt = std::chrono::duration<float>(now - last).count();
+    float dt = options.fixedStep ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
     last = now;
     engine.Step(dt);
     window->Swap();

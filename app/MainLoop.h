@@ -15,6 +15,8 @@ namespace skyvolt_app {
 
 struct LoopOptions {
   int frames = -1;  // stop after this many frames; -1: until quit
+  // Window: every frame advances 1/60 s of game time whatever it took (a fixed moment for pictures).
+  bool fixedStep = false;
   // Checked after each frame: true stops the loop there (the frames run so far count).
   std::function<bool()> until;
 };

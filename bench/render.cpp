@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -184,6 +185,13 @@ const Busiest& BusiestLevel() {
   return busiest;
 }
 
+// CPU time of every thread of the process (the GL driver rasterises on threads of its own).
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -191,11 +199,11 @@ double ThreadCpuMs() {
 }
 
 // One frame per iteration; the counters: the level, its things to draw, the mean draw items of a
-// frame, the worst frame (wall) and the CPU time of this thread per frame.
+// frame, the worst frame (wall), the CPU time of this thread per frame and that of all threads.
 void RunLevel(benchmark::State& state, Engine& engine) {
   Renderer* renderer = engine.GetSystem<Renderer>();
   double worst = 0, items = 0;
-  const double cpu0 = ThreadCpuMs();
+  const double cpu0 = ThreadCpuMs(), all0 = ProcessCpuMs();
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     engine.Step(1.0f / 60);
@@ -208,6 +216,7 @@ void RunLevel(benchmark::State& state, Engine& engine) {
   state.counters["items"] = items / frames;
   state.counters["worst_ms"] = worst;
   state.counters["cpu_ms"] = (ThreadCpuMs() - cpu0) / frames;
+  state.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - all0) / frames;
 }
 
 void BM_BusiestLevelHeadless(benchmark::State& state) {

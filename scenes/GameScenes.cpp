@@ -91,6 +91,10 @@ platform::GameObject& BuildPlayer() {
   drag.machineCollector = &group;
   auto& shadow = collector.AddComponent<platform::BlobShadow>();
   shadow.size = glm::vec2(2.6f, 2.2f);
+  // A little behind the plane (the sun stands high ahead), or the plane would hide its own shadow
+  // from the camera behind it.
+  shadow.offset = glm::vec2(0, -0.9f);
+  shadow.opacity = 0.6f;
   auto& hitFlash = collector.AddComponent<HitFlash>();
   hitFlash.flashColor = platform::Color(1, 0.15f, 0.1f);
   hitFlash.strength = 0.65f;

@@ -375,10 +375,15 @@ void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     const glm::mat4 viewProjection = pass.projection * pass.view;
-    if (pass.sky.enabled) {
+    // The sky lies on the far plane and is drawn once the opaque surfaces are in, where none is:
+    // the software rasteriser then shades the few sky pixels left, not the whole target again.
+    bool skyPending = pass.sky.enabled;
+    auto drawSky = [&] {
+      skyPending = false;
       glDisable(GL_SCISSOR_TEST);
       glDisable(GL_BLEND);
-      glDisable(GL_DEPTH_TEST);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
       glDepthMask(GL_FALSE);
       glUseProgram(g.skyProgram);
       glm::mat4 inverse = glm::inverse(viewProjection);
@@ -390,7 +395,7 @@ void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int
       glDrawArrays(GL_TRIANGLES, 0, 3);
       glUseProgram(g.program);
       glDepthMask(GL_TRUE);
-    }
+    };
     glUniform3fv(g.uFogColor, 1, glm::value_ptr(pass.fog.color));
     glUniform2f(g.uFogRange, pass.fog.start, std::max(pass.fog.end, pass.fog.start + 0.001f));
     glUniform3fv(g.uCameraPosition, 1, glm::value_ptr(pass.cameraPosition));
@@ -398,6 +403,7 @@ void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int
     glUniform3fv(g.uLightColor, 1, glm::value_ptr(pass.lightColor));
     glUniform3fv(g.uAmbient, 1, glm::value_ptr(pass.ambient));
     for (const DrawItem& item : pass.items) {
+      if (skyPending && (item.blend || !item.depthWrite)) drawSky();
       if (!item.mesh && item.vertexCount == 0) continue;
       glm::mat4 mvp = viewProjection * item.model;
       glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -436,6 +442,7 @@ void GlRenderBackend::Impl::DrawFrame(const FrameData& frame, GLuint target, int
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(item.firstVertex), static_cast<GLsizei>(item.vertexCount));
       }
     }
+    if (skyPending) drawSky();
   }
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);

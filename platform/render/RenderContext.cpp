@@ -74,8 +74,19 @@ void RenderContext::Finish(RenderPass& pass) {
   };
   std::stable_sort(blended_.begin(), blended_.end(), farToNear);
   std::stable_sort(overlay_.begin(), overlay_.end(), farToNear);
+  // Opaque surfaces near to far, so the depth test turns away what nearer ones already cover
+  // before it is shaded (what a software rasteriser spends its time on). Depth-tested and
+  // -written ones only; any other keeps its place after them.
+  auto tested = std::stable_partition(opaque_.begin(), opaque_.end(),
+                                      [](const DrawItem& i) { return i.depthTest && i.depthWrite; });
+  std::vector<std::pair<float, size_t>> order;
+  order.reserve(size_t(tested - opaque_.begin()));
+  for (auto it = opaque_.begin(); it != tested; ++it)
+    order.push_back({glm::dot(glm::vec3(it->model[3]) - cameraPosition, cameraForward), size_t(it - opaque_.begin())});
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   pass.items.reserve(pass.items.size() + opaque_.size() + blended_.size() + overlay_.size() + 1);
-  for (auto& item : opaque_) pass.items.push_back(std::move(item));
+  for (const auto& [distance, index] : order) pass.items.push_back(std::move(opaque_[index]));
+  for (auto it = tested; it != opaque_.end(); ++it) pass.items.push_back(std::move(*it));
   if (!shadows_.empty()) {
     uint32_t first = vertexCount();
     for (const Shadow& sh : shadows_) {

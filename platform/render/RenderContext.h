@@ -1,5 +1,5 @@
 // RenderContext: what a drawing component sees while the Renderer gathers a frame: the camera's
-// pose and where to put its draw items. Opaque items are drawn first, then blended ones from far
+// pose and where to put its draw items. Opaque items are drawn first (near to far), then blended ones from far
 // to near within their sorting order, then overlay items (drawn over the scene, far to near).
 #pragma once
 
