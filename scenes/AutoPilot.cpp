@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
@@ -52,55 +54,82 @@ constexpr float kHurt = -100;       // flying into a guard, saw, blade, bag, cov
 constexpr float kGunLane = -6;      // riding in a shooting guard's line of fire
 constexpr float kEaseKeep = 0.9f;   // share of the drag's gap left after one frame (1 - smooth)
 
-struct Seen {
-  float worth = 0;
-  float minX = 0, maxX = 0;  // world x extent of the box
-  float z = 0;               // world z of the box's near face
-  bool gunLane = false;      // also costs kGunLane anywhere in its x extent widened to a lane
+using Seen = AutoPilot::Seen;  // gunLane: costs kGunLane anywhere in its x extent widened to a lane
+
+// What an object is to the plane. Decided once per class (an object's class never changes), so
+// judging an object is one table lookup and one read of its value.
+enum class Kind : uint8_t {
+  Ignored,  // shots, groups' markers, the goal, pillars, the end trigger
+  FireRate, Damage, FireRange, Year, Day, Month, Money,
+  DoubleModel, Drone, BatteryTable, Battery, BatteryBreak, Cash,
+  ShootingGuard,  // hurts, and so does its line of fire, while it stands
+  Defender,       // guards, covers, bags, barriers: hurt while they stand
+  Hazard,         // traps, saws and blades: always hurt
 };
 
-bool Alive(ADefender& d) { return d.Health() > 0; }
+Kind KindOf(AInteractable& o) {
+  if (dynamic_cast<FireRateTable*>(&o)) return Kind::FireRate;
+  if (dynamic_cast<DamageTable*>(&o)) return Kind::Damage;
+  if (dynamic_cast<FireRangeTable*>(&o)) return Kind::FireRange;
+  if (dynamic_cast<YearTable*>(&o)) return Kind::Year;
+  if (dynamic_cast<DayTable*>(&o)) return Kind::Day;
+  if (dynamic_cast<MonthTable*>(&o)) return Kind::Month;
+  if (dynamic_cast<MoneyTable*>(&o)) return Kind::Money;
+  if (dynamic_cast<DoubleModelTable*>(&o)) return Kind::DoubleModel;
+  if (dynamic_cast<DroneTable*>(&o)) return Kind::Drone;
+  if (dynamic_cast<BatteryTable*>(&o)) return Kind::BatteryTable;
+  if (dynamic_cast<Battery*>(&o)) return Kind::Battery;
+  if (dynamic_cast<BatteryBreak*>(&o)) return Kind::BatteryBreak;
+  if (dynamic_cast<Cash*>(&o)) return Kind::Cash;
+  if (dynamic_cast<GuardGun*>(&o) || dynamic_cast<GuardGunMoveable*>(&o)) return Kind::ShootingGuard;
+  if (dynamic_cast<Guard*>(&o) || dynamic_cast<CoverObject*>(&o) || dynamic_cast<PunchingBag*>(&o) ||
+      dynamic_cast<WoodBroke*>(&o))
+    return Kind::Defender;
+  if (dynamic_cast<Trap*>(&o) || dynamic_cast<Saw*>(&o) || dynamic_cast<Saw_Axix*>(&o)) return Kind::Hazard;
+  return Kind::Ignored;
+}
+
+// The kind of `o`'s class, worked out the first time the class is met.
+Kind CachedKind(AInteractable& o) {
+  static std::unordered_map<const std::type_info*, Kind> kinds;
+  const std::type_info* type = &typeid(o);
+  auto it = kinds.find(type);
+  if (it == kinds.end()) it = kinds.emplace(type, KindOf(o)).first;
+  return it->second;
+}
+
+// The defender part of `o` (known to be one by its kind).
+ADefender& AsDefender(AInteractable& o) { return *static_cast<ADefender*>(&o); }
+float TableValue(AInteractable& o) { return AsDefender(o).Health(); }
 
 // The worth of taking `o`, or nothing when it does not matter to the plane.
 std::optional<Seen> Judge(AInteractable& o) {
   Seen s;
-  if (auto* t = dynamic_cast<FireRateTable*>(&o)) s.worth = t->Health() * 4;
-  else if (auto* t = dynamic_cast<DamageTable*>(&o)) s.worth = t->Health() * 1.5f;
-  else if (auto* t = dynamic_cast<FireRangeTable*>(&o)) s.worth = t->Health() * 0.3f;
-  else if (auto* t = dynamic_cast<YearTable*>(&o)) s.worth = t->Health() * 2;
-  else if (auto* t = dynamic_cast<DayTable*>(&o)) s.worth = t->Health() / 365 * 2;
-  else if (auto* t = dynamic_cast<MonthTable*>(&o)) s.worth = t->Health() / 12 * 2;
-  else if (auto* t = dynamic_cast<MoneyTable*>(&o)) s.worth = t->Health() * 0.05f;
-  else if (dynamic_cast<DoubleModelTable*>(&o)) s.worth = 15;
-  else if (dynamic_cast<DroneTable*>(&o)) s.worth = 12;
-  else if (auto* t = dynamic_cast<BatteryTable*>(&o)) s.worth = t->MaskValue() <= 0 ? 10 : 0;
-  else if (dynamic_cast<Battery*>(&o)) s.worth = 1;
-  else if (dynamic_cast<BatteryBreak*>(&o)) s.worth = 1;
-  else if (dynamic_cast<Cash*>(&o)) s.worth = 0.5f;
-  else if (auto* g = dynamic_cast<GuardGun*>(&o)) {
-    if (!Alive(*g)) return std::nullopt;
-    s.worth = kHurt;
-    s.gunLane = true;
-  } else if (auto* g = dynamic_cast<GuardGunMoveable*>(&o)) {
-    if (!Alive(*g)) return std::nullopt;
-    s.worth = kHurt;
-    s.gunLane = true;
-  } else if (auto* g = dynamic_cast<Guard*>(&o)) {
-    if (!Alive(*g)) return std::nullopt;
-    s.worth = kHurt;
-  } else if (auto* d = dynamic_cast<CoverObject*>(&o)) {
-    if (!Alive(*d)) return std::nullopt;
-    s.worth = kHurt;
-  } else if (auto* d = dynamic_cast<PunchingBag*>(&o)) {
-    if (!Alive(*d)) return std::nullopt;
-    s.worth = kHurt;
-  } else if (auto* d = dynamic_cast<WoodBroke*>(&o)) {
-    if (!Alive(*d)) return std::nullopt;
-    s.worth = kHurt;
-  } else if (dynamic_cast<Trap*>(&o) || dynamic_cast<Saw*>(&o) || dynamic_cast<Saw_Axix*>(&o)) {
-    s.worth = kHurt;
-  } else {
-    return std::nullopt;  // shots, groups' markers, the goal, pillars, the end trigger
+  switch (CachedKind(o)) {
+    case Kind::Ignored: return std::nullopt;
+    case Kind::FireRate: s.worth = TableValue(o) * 4; break;
+    case Kind::Damage: s.worth = TableValue(o) * 1.5f; break;
+    case Kind::FireRange: s.worth = TableValue(o) * 0.3f; break;
+    case Kind::Year: s.worth = TableValue(o) * 2; break;
+    case Kind::Day: s.worth = TableValue(o) / 365 * 2; break;
+    case Kind::Month: s.worth = TableValue(o) / 12 * 2; break;
+    case Kind::Money: s.worth = TableValue(o) * 0.05f; break;
+    case Kind::DoubleModel: s.worth = 15; break;
+    case Kind::Drone: s.worth = 12; break;
+    case Kind::BatteryTable: s.worth = static_cast<BatteryTable&>(o).MaskValue() <= 0 ? 10 : 0; break;
+    case Kind::Battery:
+    case Kind::BatteryBreak: s.worth = 1; break;
+    case Kind::Cash: s.worth = 0.5f; break;
+    case Kind::ShootingGuard:
+      if (AsDefender(o).Health() <= 0) return std::nullopt;
+      s.worth = kHurt;
+      s.gunLane = true;
+      break;
+    case Kind::Defender:
+      if (AsDefender(o).Health() <= 0) return std::nullopt;
+      s.worth = kHurt;
+      break;
+    case Kind::Hazard: s.worth = kHurt; break;
   }
   return s;
 }
@@ -169,9 +198,8 @@ void AutoPilot::Update() {
 }
 
 void AutoPilot::ChooseLane() {
-  platform::Engine& engine = platform::Engine::Current();
-  auto* player = engine.FindObjectOfType<PlayerCtrl>();
-  auto* group = engine.FindObjectOfType<MachineCollector>();
+  PlayerCtrl* player = Player();
+  MachineCollector* group = Group();
   if (!player || !group) return;
   const glm::vec3 at = player->transform().position();
   float halfWidth = 0.5f;
@@ -182,20 +210,23 @@ void AutoPilot::ChooseLane() {
     }
   const float speed = std::max(1.0f, GameSceneSettings::PlayerSpeed);
 
-  std::vector<Seen> ahead;
-  for (AInteractable* o : engine.FindObjectsOfType<AInteractable>()) {
-    if (!o->IsInteractEnable()) continue;
-    platform::BoxCollider* box = o->BoxCollider();
-    if (!box || !box->enabled()) continue;
+  std::vector<Seen>& ahead = ahead_;
+  ahead.clear();
+  for (AInteractable* o : AInteractable::All()) {
+    if (!o->gameObject().activeInHierarchy() || !o->IsInteractEnable()) continue;
     std::optional<Seen> s = Judge(*o);
     if (!s) continue;
-    const platform::Bounds b = box->WorldBounds();
+    const platform::Bounds b = o->BoxCollider()->WorldBounds();
     if (b.max.z < at.z || b.min.z > at.z + lookAhead) continue;
     s->minX = b.min.x;
     s->maxX = b.max.x;
     s->z = b.min.z;
     ahead.push_back(*s);
   }
+  // Summed in road order, whatever order the objects are listed in.
+  std::sort(ahead.begin(), ahead.end(), [](const Seen& a, const Seen& b) {
+    return a.z != b.z ? a.z < b.z : a.minX != b.minX ? a.minX < b.minX : a.worth < b.worth;
+  });
 
   float bestX = targetX_, bestScore = -1e30f;
   for (float lane = -laneLimit; lane <= laneLimit + 1e-3f; lane += laneStep) {
@@ -218,10 +249,20 @@ void AutoPilot::ChooseLane() {
   targetX_ = bestX;
 }
 
+PlayerCtrl* AutoPilot::Player() {
+  if (!player_) player_ = platform::Engine::Current().FindObjectOfType<PlayerCtrl>();
+  return player_.get();
+}
+
+MachineCollector* AutoPilot::Group() {
+  if (!group_) group_ = platform::Engine::Current().FindObjectOfType<MachineCollector>();
+  return group_.get();
+}
+
 void AutoPilot::Steer() {
   platform::Engine& engine = platform::Engine::Current();
   auto* input = engine.GetSystem<platform::InputSystem>();
-  auto* player = engine.FindObjectOfType<PlayerCtrl>();
+  PlayerCtrl* player = Player();
   DragMovementCtrl* drag = player ? player->dragCtrl.get() : nullptr;
   if (!input || !drag) return;
   const float width = static_cast<float>(input->width());

@@ -18,16 +18,21 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace platform {
 class InputSystem;
 }
 
 namespace Brinehold::Skyvolt {
+
+class MachineCollector;
+class PlayerCtrl;
 
 class AutoPilot : public platform::Component {
  public:
@@ -54,12 +59,26 @@ class AutoPilot : public platform::Component {
   void Awake() override;
   void Update() override;
 
+  // What the pilot sees of one object ahead: its worth and where it lies.
+  struct Seen {
+    float worth = 0;
+    float minX = 0, maxX = 0;  // world x extent of the box
+    float z = 0;               // world z of the box's near face
+    bool gunLane = false;      // also costs a little anywhere in its x extent widened to a lane
+  };
+
   const RunRecord& record() const { return record_; }
   float targetX() const { return targetX_; }
 
  private:
   void ChooseLane();
   void Steer();
+  PlayerCtrl* Player();         // the scene's, looked up once
+  MachineCollector* Group();
+
+  platform::Handle<PlayerCtrl> player_;
+  platform::Handle<MachineCollector> group_;
+  std::vector<Seen> ahead_;     // kept between choices: no allocation per choice
 
   RunRecord record_;
   int frames_ = 0;

@@ -5,7 +5,37 @@
 
 namespace Brinehold::Skyvolt {
 
-AInteractable::AInteractable(const AInteractable& other) : Component(other), IInteractable(other), halfSize(other.halfSize) {}
+namespace {
+
+// Never destroyed: objects still alive when the program ends leave it after static teardown.
+std::vector<AInteractable*>& Listed() {
+  static auto* listed = new std::vector<AInteractable*>();
+  return *listed;
+}
+
+}  // namespace
+
+AInteractable::AInteractable() { Enlist(); }
+
+AInteractable::AInteractable(const AInteractable& other) : Component(other), IInteractable(other), halfSize(other.halfSize) {
+  Enlist();
+}
+
+AInteractable::~AInteractable() {
+  // The last one takes the leaving one's place.
+  std::vector<AInteractable*>& listed = Listed();
+  AInteractable* last = listed.back();
+  listed[listed_] = last;
+  last->listed_ = listed_;
+  listed.pop_back();
+}
+
+void AInteractable::Enlist() {
+  listed_ = Listed().size();
+  Listed().push_back(this);
+}
+
+const std::vector<AInteractable*>& AInteractable::All() { return Listed(); }
 
 platform::BoxCollider* AInteractable::BoxCollider() {
   if (!boxCollider) {

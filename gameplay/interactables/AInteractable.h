@@ -1,7 +1,13 @@
 // AInteractable: the base of every road object that takes trigger contacts. It owns nothing but a
 // cached reference to the box collider on its own object; whether the object is "live" is simply
 // whether that collider is enabled.
+//
+// Every one in existence is listed (All), so whatever looks over the road (the autopilot) reads the
+// road objects directly instead of walking the scene for them.
 #pragma once
+
+#include <cstddef>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -14,9 +20,15 @@ namespace Brinehold::Skyvolt {
 
 class AInteractable : public platform::Component, public IInteractable {
  public:
-  AInteractable() = default;
+  AInteractable();
   // A copy looks its own collider up again (the cached one belongs to the original).
   AInteractable(const AInteractable& other);
+  AInteractable& operator=(const AInteractable&) = delete;
+  ~AInteractable() override;
+
+  // Every AInteractable that exists, templates and inactive objects included (callers check
+  // gameObject().activeInHierarchy()), in no fixed order. Main thread only, like the engine.
+  static const std::vector<AInteractable*>& All();
 
   glm::vec3 halfSize{0.0f};  // metres: half the box size, set when the collider is first looked up
 
@@ -39,7 +51,10 @@ class AInteractable : public platform::Component, public IInteractable {
   void InvokeRemoveSelf(float delaySeconds);
 
  private:
+  void Enlist();
+
   platform::Handle<platform::BoxCollider> boxCollider;  // cached on first use
+  std::size_t listed_ = 0;                               // its place in All()
 };
 
 }  // namespace Brinehold::Skyvolt
