@@ -53,9 +53,8 @@ class EventObserver {
   void Dispatch(TKey key, const void* value, std::string_view payloadText = {}) {
     ListenerTable* table = Find(key);
     if (!table || table->Count() == 0) return;
-    if (EnableDebugLog)
-      Logs::Log("[EventDispatcher] Dispatch total_events=" + std::to_string(table->Count()) +
-                ", key=" + KeyName(key) + ", action=[" + std::string(payloadText) + "])");
+    if (EnableDebugLog) [[unlikely]]
+      LogDispatch(key, table->Count(), payloadText);
     ListenerTable::Snapshot snapshot = table->Take();
     for (const ListenerTable::Entry& entry : snapshot.entries())
       if (entry.callback) entry.callback(value);
@@ -76,6 +75,12 @@ class EventObserver {
 
  private:
   static constexpr bool kDense = std::is_same_v<TKey, EventType>;
+
+  // Kept out of Dispatch, which stays small enough to be inlined at every raise.
+  [[gnu::noinline, gnu::cold]] static void LogDispatch(TKey key, std::size_t count, std::string_view payloadText) {
+    Logs::Log("[EventDispatcher] Dispatch total_events=" + std::to_string(count) + ", key=" + KeyName(key) +
+              ", action=[" + std::string(payloadText) + "])");
+  }
 
   static std::string KeyName(TKey key) {
     if constexpr (kDense) return TypeKey::NameOf(static_cast<uint32_t>(key));
