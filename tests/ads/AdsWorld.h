@@ -65,7 +65,7 @@ class AdsWorld : public ::testing::Test {
   void Start() {
     platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
     platform::Device::SetNetworkMode(platform::NetworkMode::Online);
-    platform::Resources::SetRoot(std::string(SKYVOLT_SOURCE_DIR) + "/resources");
+    platform::Resources::SetRoot(resourcesRoot);
     AdmobSettings::Unload();
     MaxSettings::Unload();
     ClearAdapterLists();
@@ -89,10 +89,13 @@ class AdsWorld : public ::testing::Test {
     Zelk::Excutor::Instance();
     admob = AdmobSettings::Instance();
     max = MaxSettings::Instance();
-    ASSERT_NE(admob, nullptr);
-    ASSERT_NE(max, nullptr);
+    if (bothNetworks) {
+      ASSERT_NE(admob, nullptr);
+      ASSERT_NE(max, nullptr);
+    }
     for (Zelk::Api::Ads::IAdSettings* s : {static_cast<Zelk::Api::Ads::IAdSettings*>(admob),
                                             static_cast<Zelk::Api::Ads::IAdSettings*>(max)}) {
+      if (!s) continue;
       s->SetInterCapping(0);
       s->SetInterAfterRewardCapping(0);
       s->SetAoaResumeCapping(0);
@@ -168,6 +171,9 @@ class AdsWorld : public ::testing::Test {
   nlohmann::json remote = {{"ad_inter_capping", 0},   {"ad_inter_after_reward_capping", 0}, {"ad_inter_resume", true},
                            {"ad_aoa_capping", 0},     {"ad_aoa_resume", true},             {"banner_first_delay", 0},
                            {"banner_collapsible", true}};
+  // Where the settings assets are read from, and whether both must load (tests of a broken asset).
+  std::string resourcesRoot = std::string(SKYVOLT_SOURCE_DIR) + "/resources";
+  bool bothNetworks = true;
   platform::Engine engine;
   platform::EngineServices services;
   platform::SdkHost* host = nullptr;
