@@ -1,8 +1,13 @@
-// Event dispatch: our EventDispatcher next to boost::signals2 with the same listeners and payload.
-// Each listener adds the payload's value to its own total, so no call can be optimised away.
+// Event dispatch: our EventDispatcher next to boost::signals2 with the same listeners and payload,
+// signals2 both with its default locking and with a dummy mutex. Ours registers member functions
+// (object, &Class::Method), as the game's components do; signals2 gets one lambda slot per listener
+// calling the same method. Each listener adds the payload's value to its own total, so no call can
+// be optimised away.
 #include <benchmark/benchmark.h>
 
 #include <boost/signals2.hpp>
+#include <boost/signals2/dummy_mutex.hpp>
+#include <boost/signals2/signal_type.hpp>
 #include <memory>
 #include <vector>
 
@@ -35,9 +40,16 @@ void ZelkDispatch(benchmark::State& state) {
 }
 BENCHMARK(ZelkDispatch)->Arg(1)->Arg(4)->Arg(16);
 
+// boost::signals2 with its default locking (a real mutex taken per call), and with a dummy mutex
+// (no locking: the fair comparison for a main-thread-only dispatcher like ours).
+using LockedSignal = boost::signals2::signal<void(const OnBenchScore&)>;
+using UnlockedSignal = boost::signals2::signal_type<
+    void(const OnBenchScore&), boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type;
+
+template <class Signal>
 void Signals2Dispatch(benchmark::State& state) {
   const int listeners = static_cast<int>(state.range(0));
-  boost::signals2::signal<void(const OnBenchScore&)> signal;
+  Signal signal;
   std::vector<Counter> counters(listeners);
   for (Counter& c : counters) signal.connect([&c](const OnBenchScore& e) { c.OnScore(e); });
   int i = 0;
@@ -45,7 +57,8 @@ void Signals2Dispatch(benchmark::State& state) {
   benchmark::DoNotOptimize(counters.data());
   state.SetItemsProcessed(state.iterations() * listeners);
 }
-BENCHMARK(Signals2Dispatch)->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(Signals2Dispatch<LockedSignal>)->Name("Signals2Dispatch")->Arg(1)->Arg(4)->Arg(16);
+BENCHMARK(Signals2Dispatch<UnlockedSignal>)->Name("Signals2DummyMutexDispatch")->Arg(1)->Arg(4)->Arg(16);
 
 // Raising an event that nobody listens to.
 void ZelkDispatchUnheard(benchmark::State& state) {
@@ -54,10 +67,14 @@ void ZelkDispatchUnheard(benchmark::State& state) {
 }
 BENCHMARK(ZelkDispatchUnheard);
 
+template <class Signal>
 void Signals2DispatchUnheard(benchmark::State& state) {
-  boost::signals2::signal<void(const OnBenchUnheard&)> signal;
+  Signal signal;
   for (auto _ : state) signal(OnBenchUnheard());
 }
-BENCHMARK(Signals2DispatchUnheard);
+BENCHMARK(Signals2DispatchUnheard<boost::signals2::signal<void(const OnBenchUnheard&)>>)->Name("Signals2DispatchUnheard");
+BENCHMARK(Signals2DispatchUnheard<boost::signals2::signal_type<void(const OnBenchUnheard&),
+              boost::signals2::keywords::mutex_type<boost::signals2::dummy_mutex>>::type>)
+    ->Name("Signals2DummyMutexDispatchUnheard");
 
 }  // namespace

@@ -1,16 +1,21 @@
-// Run benchmarks: the cost of one frame of the game scene (logic and physics) on the busiest
-// generated level with 60 plane shots in flight, and how much faster than real time a whole
-// headless run plays.
+// Run benchmarks: the cost of one frame of the game scene (logic and physics) on the busiest level
+// as the autopilot plays it, and how much faster than real time whole headless runs play.
 //
-// Busiest level: the generator's count ranges are pinned to their maxima before the spawner runs.
-// 60 shots in flight: the plane fires 20-shot volleys three times a second (rate 30), each shot
-// living its full second (range 100 m is capped at 1 s); the plane stands still at the start, so
-// the shots die in the open before the first table and the count holds steady.
+// Busiest level: of the first 40 levels (27 hand-made, then generated ones), the one whose road
+// holds the most live road objects once built (tables, guards, obstacles, pillars, cash). The
+// autopilot plays it from the start to the end of the run with a late-career plane (upgrades near
+// their bounds, its fire rate held at the catalogue's top, 30 volleys a second): the plane flies down the road, fires, its shots hit tables, guards and pillars, the
+// guards fire back. Every frame of the run is timed.
+//
+// The older figure, one frame of the generator's busiest settings with the plane standing still at
+// the start and its 60 shots dying in the open, is kept under its own name
+// (BM_RunFrameStandingPlane60Shots): it measures the road standing idle plus shots in flight.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +41,10 @@
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/TweenSystem.h"
+#include "scenes/AutoPilot.h"
 #include "scenes/GameScenes.h"
+#include "gameplay/interactables/AInteractable.h"
+#include "gameplay/interactables/ProjectileEnemy.h"
 
 namespace {
 
@@ -51,12 +59,15 @@ std::string ResourcesRoot() {
 // A headless game world: empty save, shipped data, fixed seed, the services a headless run uses.
 struct World {
   platform::Engine engine;
-  World(uint64_t seed, bool pinBusiest, const GameSceneOptions& options) {
+  World(uint64_t seed, bool pinBusiest, const GameSceneOptions& options, int level = 1,
+        const std::function<void()>& prepareSave = {}) {
     platform::Log::SetQuiet(true);
     platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
     Zelk::Core::Data::PersistenceSettings::Reset();
     platform::Resources::SetRoot(ResourcesRoot());
     platform::Random::InitState(seed);
+    if (level > 1) Zelk::UserData::SetLevel(level);
+    if (prepareSave) prepareSave();
     engine.AddSystem<platform::InputSystem>().SetScreenSize(1080, 1920);
     engine.AddSystem<platform::PhysicsWorld>();
     engine.AddSystem<platform::TweenSystem>();
@@ -87,8 +98,9 @@ double Percentile(std::vector<double> v, double p) {
 
 }  // namespace
 
-// One frame (1/60 s: the logic, the routines and tweens, and the physics step when one is due).
-static void BM_RunFrameBusiestLevel60Shots(benchmark::State& state) {
+// One frame (1/60 s: the logic, the routines and tweens, and the physics step when one is due) of
+// the generator's busiest settings, the plane standing at the start with 60 shots in flight.
+static void BM_RunFrameStandingPlane60Shots(benchmark::State& state) {
   Zelk::UserData::SetFireRangeAdded(80);
   World world(11, true, {});
   auto* player = world.engine.FindObjectOfType<PlayerCtrl>();
@@ -119,17 +131,108 @@ static void BM_RunFrameBusiestLevel60Shots(benchmark::State& state) {
   if (auto* physics = platform::PhysicsWorld::Current())
     state.counters["colliders"] = static_cast<double>(physics->colliderCount());
 }
-BENCHMARK(BM_RunFrameBusiestLevel60Shots)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrameStandingPlane60Shots)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// A whole run, start to end, with no steering: the plane flies down the middle of the road, fires,
-// takes what lies in its lane and ends at a pillar or at the end trigger. Reports game seconds per
-// wall second.
-static void BM_WholeHeadlessRun(benchmark::State& state) {
+namespace {
+
+int LiveRoadObjects() {
+  int n = 0;
+  for (AInteractable* o : AInteractable::All())
+    if (o->gameObject().activeInHierarchy() && o->IsInteractEnable()) ++n;
+  return n;
+}
+
+// The level (1..40) whose road holds the most live road objects at the start.
+int BusiestLevel(int* objects) {
+  static int level = 0, most = 0;
+  if (level == 0)
+    for (int l = 1; l <= 40; ++l) {
+      World world(1, false, {}, l);
+      const int n = LiveRoadObjects();
+      if (n > most) most = n, level = l;
+    }
+  *objects = most;
+  return level;
+}
+
+// A player well into a career: upgrades bought to near the catalogue's bounds (fire rate 30 a
+// second, long range, strong shots) and a later plane model, so the plane's shots fill the road.
+void LateCareerSave() {
+  Zelk::UserData::SetFireRateAdded(28);
+  Zelk::UserData::SetFireRangeAdded(60);
+  Zelk::UserData::SetDamageAdded(20);
+  Zelk::UserData::SetYearAdded(40);
+}
+
+void AddPilot(World& world, bool startsRun) {
+  auto& pilot = platform::GameObject::Create("AutoPilot")->AddComponent<AutoPilot>();
+  pilot.startsRun = startsRun;
+}
+
+}  // namespace
+
+// One frame of the busiest level as the autopilot plays it, over whole runs: each iteration is one
+// frame; when a run ends the level is built again (untimed) and played again.
+static void BM_RunFrameBusiestLevelPlayed(benchmark::State& state) {
+  int objects = 0;
+  const int level = BusiestLevel(&objects);
+  std::unique_ptr<World> world;
+  auto fresh = [&] {
+    world.reset();
+    world = std::make_unique<World>(7, false, GameSceneOptions{}, level, LateCareerSave);
+    AddPilot(*world, true);
+  };
+  fresh();
+  std::vector<double> frameMs;
+  double enemyShots = 0, planeShots = 0, colliders = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    auto* tracker = RunStateTracker::Instance();
+    const bool running = tracker && (tracker->runState() == eRunState::Running ||
+                                     tracker->runState() == eRunState::GoalStretch);
+    Clock::time_point t0 = Clock::now();
+    world->engine.Step(1.0f / 60.0f);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    state.PauseTiming();
+    // The catalogue's top fire rate whatever the run's tables did to it (a new model resets it).
+    if (auto* group = world->engine.FindObjectOfType<MachineCollector>())
+      if (PlaneCtrl* plane = group->planes[0].get()) plane->data.fireRate = std::max(plane->data.fireRate, 30.0f);
+    if (running) {
+      frameMs.push_back(ms);
+      enemyShots += static_cast<double>(platform::Object::FindObjectsOfType<ProjectileEnemy>().size());
+      planeShots += static_cast<double>(platform::Object::FindObjectsOfType<Projectile>().size());
+      if (auto* physics = platform::PhysicsWorld::Current())
+        colliders = std::max(colliders, static_cast<double>(physics->colliderCount()));
+    }
+    if (tracker && tracker->runState() == eRunState::Ended) {
+      ++runs;
+      fresh();
+    }
+    state.ResumeTiming();
+  }
+  const double frames = std::max<double>(1, static_cast<double>(frameMs.size()));
+  state.counters["level"] = level;
+  state.counters["road_objects"] = objects;
+  state.counters["max_colliders"] = colliders;
+  state.counters["median_ms"] = Percentile(frameMs, 0.5);
+  state.counters["p99_ms"] = Percentile(frameMs, 0.99);
+  state.counters["plane_shots_in_flight"] = planeShots / frames;
+  state.counters["guard_shots_in_flight"] = enemyShots / frames;
+  state.counters["runs_ended"] = runs;
+}
+BENCHMARK(BM_RunFrameBusiestLevelPlayed)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// A whole run, start to end, steered by the autopilot (its choices every 0.1 s included): the plane
+// takes what the pilot aims for and ends at a pillar or at the end trigger. Levels 1..10, seeds
+// 100..109. Reports game seconds per wall second. The home and end-of-run screens are not built
+// here (see bench_autoplay for the whole command with them).
+static void BM_WholeHeadlessRunWithAutopilot(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   int runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto world = std::make_unique<World>(100 + runs, false, GameSceneOptions{true});
+    auto world = std::make_unique<World>(100 + runs, false, GameSceneOptions{true}, 1 + runs % 10);
+    AddPilot(*world, false);
     state.ResumeTiming();
     const double startGame = world->engine.clock().time;
     Clock::time_point t0 = Clock::now();
@@ -148,4 +251,4 @@ static void BM_WholeHeadlessRun(benchmark::State& state) {
   state.counters["game_s_per_run"] = gameSeconds / runs;
   state.counters["speed_x"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
 }
-BENCHMARK(BM_WholeHeadlessRun)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeHeadlessRunWithAutopilot)->Iterations(10)->Unit(benchmark::kMillisecond);

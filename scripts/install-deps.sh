@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the benchmarks need (clang-14 and its
-# libFuzzer runtime for the fuzz preset, python3 for scripts/crash-test.sh).
+# libFuzzer runtime for the fuzz preset, python3 for scripts/crash-test.sh, gnuplot for
+# scripts/balance.sh).
 # Safe to run again: packages already present are skipped.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libbullet-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0
-  clang-14 libclang-rt-14-dev python3
+  clang-14 libclang-rt-14-dev python3 gnuplot-nox
 )
 
 missing=()

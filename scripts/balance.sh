@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The economy's balance report: plays RUNS career runs (default 100) from a fresh save with the first
+# run seeded SEED (default 1) in one process (the save in memory, kept from run to run), as a careful
+# player would (`--autoplay --career`: every affordable upgrade bought, rewarded offers taken when an
+# ad fills), and writes beside each other
+#   bench/balance.csv   one row per run
+#   bench/balance.png   the same, drawn (gnuplot)
+# Columns: run, level, year at the start, plane model at the start and at the end, cash when the home
+# screen opened, cash after the home screen's purchases (what the run starts with), cash at the end
+# of the visit (after the end-of-run offer's purchases), purchases made, the pillar row reached
+# (empty when the run reached the end trigger), 1 when the end trigger was reached.
+#
+# BUILD_DIR picks the build (default build/release, built here); OUT_DIR where the files go.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS=${1:-100}
+SEED=${2:-1}
+BUILD_DIR=${BUILD_DIR:-build/release}
+OUT_DIR=${OUT_DIR:-bench}
+
+if [ "$BUILD_DIR" = build/release ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target skyvolt >/dev/null
+fi
+command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (scripts/install-deps.sh)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$BUILD_DIR/skyvolt" --headless --autoplay --career --runs "$RUNS" --seed "$SEED" \
+  > "$work/lines.jsonl" || true  # a lost run is a row like any other
+
+python3 - "$work/lines.jsonl" "$OUT_DIR/balance.csv" <<'EOF'
+import json, sys
+src, dst = sys.argv[1], sys.argv[2]
+rows = []
+for text in open(src):
+    text = text.strip()
+    if not text.startswith("{"):
+        continue
+    r = json.loads(text)
+    home = [p for p in r.get("purchases", []) if p["at"] == "home"]
+    start = r.get("cashStart", 0)
+    after_home = home[-1]["cashAfter"] if home else start
+    row = r["row"] if r["row"] is not None else ""
+    rows.append([r["run"], r["level"], r["yearStart"], r["modelStart"], r["modelEnd"], start, after_home,
+                 r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0])
+with open(dst, "w") as f:
+    f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger\n")
+    for r in rows:
+        f.write(",".join(str(v) for v in r) + "\n")
+print(f"balance: {len(rows)} runs -> {dst}")
+EOF
+
+gnuplot <<EOF
+set terminal pngcairo size 1400,1100 font "DejaVu Sans,11"
+set output "$OUT_DIR/balance.png"
+set datafile separator ","
+set key autotitle columnhead
+set multiplot layout 4,1 title "Career balance: $RUNS runs, seed $SEED (bench/balance.csv)"
+set grid
+set xrange [0.5:$RUNS+0.5]
+set lmargin 12
+
+set ylabel "cash"
+plot "$OUT_DIR/balance.csv" using 1:6 with linespoints pt 7 ps 0.5 title "before purchases", \
+     "" using 1:7 with linespoints pt 7 ps 0.5 title "after purchases", \
+     "" using 1:8 with lines dt 2 title "end of visit"
+
+set ylabel "pillar row"
+set yrange [0:*]
+plot "$OUT_DIR/balance.csv" using 1:(\$10 eq "" ? 1/0 : \$10) with impulses lw 3 title "row reached", \
+     "" using 1:(\$11 > 0 ? 0.5 : 1/0) with points pt 9 ps 1.5 lc rgb "dark-green" title "end trigger reached"
+set autoscale y
+
+set ylabel "plane"
+set y2label "year"
+set ytics nomirror
+set y2tics
+plot "$OUT_DIR/balance.csv" using 1:4 with steps lw 2 title "model", \
+     "" using 1:3 axes x1y2 with lines title "year"
+unset y2label
+unset y2tics
+set ytics mirror
+
+set ylabel "level"
+set xlabel "run"
+plot "$OUT_DIR/balance.csv" using 1:2 with steps lw 2 title "level", \
+     "" using 1:9 with impulses title "purchases"
+unset multiplot
+EOF
+echo "balance: picture -> $OUT_DIR/balance.png"
