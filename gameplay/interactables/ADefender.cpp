@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/HealthGauge.h"
 #include "gameplay/HitFlash.h"
 #include "gameplay/SFX.h"
 #include "gameplay/interactables/Cash.h"
@@ -18,6 +19,7 @@ void ADefender::Start() {
 
 void ADefender::UpdateVisual() {
   if (healthText) healthText->text = std::to_string(static_cast<long long>(std::trunc(health)));
+  if (auto* gauge = GetComponent<HealthGauge>()) gauge->Show(health);
 }
 
 void ADefender::SetHealth(float h) {

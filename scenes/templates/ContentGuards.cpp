@@ -17,6 +17,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/Templates.h"
+#include "gameplay/HealthGauge.h"
 #include "gameplay/HitFlash.h"
 #include "platform/render/BlobShadow.h"
 #include "scenes/templates/ContentTemplates.h"
@@ -81,6 +82,22 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
   label.characterSize = 0.5f;
   label.color = Color::Hex(0xff7675);
   guard.healthText = &label;
+
+  // The health bar under the number: red for what is left, pale for what the last hits took.
+  auto& gauge = root.AddComponent<HealthGauge>();
+  gauge.number = text;
+  GameObject* bar = GameObject::Create("HealthBar", &root.transform());
+  bar->transform().SetLocalPosition(vec3(0, 1.95f, 0));
+  ModelBuilder(bar->transform()).Part("Back", PrimitiveShape::Box, vec3(0), vec3(1.04f, 0.14f, 0.02f), Color::Hex(0x2d3436));
+  auto strip = [&](const char* name, Color color, float z) {
+    // Scaled along x from its left end.
+    GameObject* pivot = GameObject::Create(name, &bar->transform());
+    pivot->transform().SetLocalPosition(vec3(-0.5f, 0, z));
+    ModelBuilder(pivot->transform()).Part("Strip", PrimitiveShape::Box, vec3(0.5f, 0, 0), vec3(1, 0.1f, 0.02f), color);
+    return pivot;
+  };
+  gauge.lost = strip("Lost", Color::Hex(0xffeaa7), -0.03f);
+  gauge.fill = strip("Fill", Color::Hex(0xe74c3c), -0.05f);
 
   GameObject* blast = GameObject::Create("BlastEff", &root.transform());
   blast->transform().SetLocalPosition(vec3(0, 1, 0));

@@ -42,16 +42,37 @@ TEST(HitFlash, TheShownPartsTurnTowardsTheFlashColourAndTakeTheirOwnBack) {
   EXPECT_FLOAT_EQ(g.a, 0.85f) << "a see-through board stays see-through";
   EXPECT_EQ(w.hidden->material().color, Color(0.9f, 0, 0)) << "a hidden look is not touched";
 
-  // A second hit during the flash starts its time again; the colours it returns to stay the first ones.
+  // A second hit during the flash does not lengthen it, and the colours it returns to stay the
+  // first ones.
   w.engine.Advance(0.05f);
   ASSERT_TRUE(w.flash->flashing());
   w.flash->Flash();
   w.engine.Advance(0.05f);
-  EXPECT_TRUE(w.flash->flashing()) << "0.05 s after the second hit, short of 0.08";
-  w.engine.Advance(0.05f);
-  EXPECT_FALSE(w.flash->flashing());
+  EXPECT_FALSE(w.flash->flashing()) << "0.1 s after the first hit, past 0.08";
   EXPECT_EQ(w.red->material().color, Color(0.8f, 0.1f, 0.1f));
   EXPECT_EQ(w.green->material().color, Color(0.1f, 0.8f, 0.2f, 0.85f));
+}
+
+TEST(HitFlash, UnderSteadyFireItBlinksInsteadOfStayingPale) {
+  FlashWorld w;
+  // A hit every frame for a second: lit for 0.08 s, then 0.08 s of rest, and so on.
+  int lit = 0, frames = 0, starts = 0;
+  bool was = false;
+  for (; frames < 60; ++frames) {
+    w.flash->Flash();
+    lit += w.flash->flashing();
+    starts += w.flash->flashing() && !was;
+    was = w.flash->flashing();
+    w.engine.StepFrames(1);
+  }
+  EXPECT_GE(starts, 5);
+  EXPECT_NEAR(double(lit) / frames, 0.5, 0.15) << "about half of the time in its own colours";
+  // Switched off in its rest: back on, the next hit flashes at once.
+  for (int i = 0; i < 10 && w.flash->flashing(); ++i) w.engine.StepFrames(1);
+  w.root->SetActive(false);
+  w.root->SetActive(true);
+  w.flash->Flash();
+  EXPECT_TRUE(w.flash->flashing());
 }
 
 TEST(HitFlash, AFlashCutShortBySwitchingTheObjectOffLeavesNoTint) {
@@ -76,7 +97,7 @@ TEST(HitFlash, EveryHitOnADefenderFlashesItAlongWithThePunch) {
   target.TakeHit(3);
   EXPECT_TRUE(w.flash->flashing());
   EXPECT_FLOAT_EQ(target.health, 7);
-  w.engine.Advance(0.1f);
+  w.engine.Advance(0.2f);
   target.TakeHit(30);   // the killing hit flashes too
   EXPECT_TRUE(w.flash->flashing());
 }

@@ -171,7 +171,7 @@ TEST_P(GameLook, TheRunShowsSkyGroundSceneryShadowsAndAHitFlash) {
   for (ADefenderGate* g : engine.FindObjectsOfType<ADefenderGate>()) {
     const vec3 at = g->transform().position();
     const HitFlash* flash = g->GetComponent<HitFlash>();
-    if (at.z > plane.z + 8 && at.z < plane.z + 40 && flash && !flash->flashing() &&
+    if (at.z > plane.z + 8 && at.z < plane.z + 40 && flash && !flash->flashing() && !flash->resting() &&
         (!board || at.z < board->transform().position().z))
       board = g;
   }
