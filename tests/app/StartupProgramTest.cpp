@@ -1,5 +1,6 @@
-// The program's launch, headless: the start-up screens lead to the game scene (the loading screen's
-// two lines, in order), and without a network the game stays frozen behind the mask.
+// The program's launch: headless, the start-up screens lead to the game scene (the loading screen's
+// two lines, in order), and without a network the game stays frozen behind the mask; in a window on
+// a machine without a sound card, one line says the game runs without sound.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +20,8 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-RunResult Skyvolt(const std::string& args) {
-  std::string command = std::string(SKYVOLT_EXE) + " " + args + " 2>&1";
+RunResult Skyvolt(const std::string& args, const std::string& env = "") {
+  std::string command = env + " " + std::string(SKYVOLT_EXE) + " " + args + " 2>&1";
   RunResult r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -67,6 +68,20 @@ TEST_F(StartupProgram, OfflineTheGameStaysFrozenBehindTheMask) {
   EXPECT_EQ(r.output.find("Loading end"), std::string::npos) << "frozen before the loading screen";
   EXPECT_EQ(r.output.find(kRunStarted), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("The network is back"), std::string::npos) << r.output;
+}
+
+TEST_F(StartupProgram, WithoutASoundCardOneLineSaysTheGameRunsWithoutSound) {
+  if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+  // The software GL driver's own allocations are not ours to check (see tests/CMakeLists.txt).
+  RunResult r = Skyvolt("--frames 2 --network online --data-dir " + dir,
+                        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ASAN_OPTIONS=detect_leaks=0");
+  ASSERT_EQ(r.status, 0) << r.output;
+  size_t lines = 0;
+  for (size_t at = r.output.find("the game runs without sound"); at != std::string::npos;
+       at = r.output.find("the game runs without sound", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << r.output;
+  EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << "the sound library's own lines: " << r.output;
 }
 
 }  // namespace
