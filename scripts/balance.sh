@@ -10,7 +10,9 @@
 # of the visit (after the end-of-run offer's purchases), purchases made, the pillar row reached
 # (empty when the run reached the end trigger), 1 when the end trigger was reached.
 #
-# BUILD_DIR picks the build (default build/release, built here); OUT_DIR where the files go.
+# BUILD_DIR picks the build (default build/release, built here); OUT_DIR where the files go (the
+# command's own lines are kept there too, as balance.jsonl); FROM=FILE draws FILE's lines instead
+# of playing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${1:-100}
@@ -18,7 +20,7 @@ SEED=${2:-1}
 BUILD_DIR=${BUILD_DIR:-build/release}
 OUT_DIR=${OUT_DIR:-bench}
 
-if [ "$BUILD_DIR" = build/release ]; then
+if [ "$BUILD_DIR" = build/release ] && [ -z "${FROM:-}" ]; then
   cmake --preset release >/dev/null
   cmake --build --preset release --target skyvolt >/dev/null
 fi
@@ -26,8 +28,13 @@ command -v gnuplot >/dev/null || { echo "balance: gnuplot is missing (scripts/in
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$BUILD_DIR/skyvolt" --headless --autoplay --career --runs "$RUNS" --seed "$SEED" \
-  > "$work/lines.jsonl" || true  # a lost run is a row like any other
+if [ -n "${FROM:-}" ]; then
+  cp "$FROM" "$work/lines.jsonl"  # draw the lines of an earlier career again
+else
+  "$BUILD_DIR/skyvolt" --headless --autoplay --career --runs "$RUNS" --seed "$SEED" \
+    > "$work/lines.jsonl" || true  # a lost run is a row like any other
+  cp "$work/lines.jsonl" "$OUT_DIR/balance.jsonl"
+fi
 
 python3 - "$work/lines.jsonl" "$OUT_DIR/balance.csv" <<'EOF'
 import json, sys
@@ -51,14 +58,15 @@ with open(dst, "w") as f:
 print(f"balance: {len(rows)} runs -> {dst}")
 EOF
 
+played=$(($(wc -l < "$OUT_DIR/balance.csv") - 1))
 gnuplot <<EOF
 set terminal pngcairo size 1400,1100 font "DejaVu Sans,11"
 set output "$OUT_DIR/balance.png"
 set datafile separator ","
 set key autotitle columnhead
-set multiplot layout 4,1 title "Career balance: $RUNS runs, seed $SEED (bench/balance.csv)"
+set multiplot layout 4,1 title "Career balance: $played runs, seed $SEED (balance.csv beside this picture)"
 set grid
-set xrange [0.5:$RUNS+0.5]
+set xrange [0.5:$played+0.5]
 set lmargin 12
 
 set ylabel "cash"
@@ -68,7 +76,7 @@ plot "$OUT_DIR/balance.csv" using 1:6 with linespoints pt 7 ps 0.5 title "before
 
 set ylabel "pillar row"
 set yrange [0:*]
-plot "$OUT_DIR/balance.csv" using 1:(\$10 eq "" ? 1/0 : \$10) with impulses lw 3 title "row reached", \
+plot "$OUT_DIR/balance.csv" using 1:(strcol(10) eq "" ? 1/0 : column(10)) with impulses lw 3 title "row reached", \
      "" using 1:(\$11 > 0 ? 0.5 : 1/0) with points pt 9 ps 1.5 lc rgb "dark-green" title "end trigger reached"
 set autoscale y
 
