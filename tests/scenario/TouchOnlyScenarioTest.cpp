@@ -1,7 +1,7 @@
 // A level played with fingers alone, through SDL's event queue as a phone delivers them (no
 // mouse event at all): the home screen's play button, the steering drag with a second finger
 // landing on the glass and the first sliding off the edge, the end-of-run screens, the reload,
-// and the next level's pause and resume.
+// the next level's tab bar (ranking, planes, home), and its run's pause and resume.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,8 +84,21 @@ TEST_F(TouchOnlyScenario, FingersAlonePlayALevelThroughItsScreensAndPauseTheNext
   EXPECT_NE(std::find(tapped.begin(), tapped.end(), "EndGameOfferUI/MainFrame/Body/Skip"), tapped.end());
   EXPECT_EQ(Zelk::UserData::CurrentLevel(), 2);
 
-  // The next level: the run's pause button and the popup's resume, by finger.
+  // The next level's home has the tab bar: the ranking, the planes and back home, by finger.
   phone.Frames(40);
+  auto shown = [&](const char* path) { return phone.driver().Find(path) != nullptr; };
+  ASSERT_TRUE(phone.Tap("ToggleGroup/LeaderboardTab"));
+  phone.Frames(30);
+  EXPECT_TRUE(shown("LeaderBoardUI"));
+  ASSERT_TRUE(phone.Tap("ToggleGroup/InventoryTab"));
+  phone.Frames(30);
+  EXPECT_TRUE(shown("InventoryUI/Title"));
+  EXPECT_FALSE(shown("LeaderBoardUI"));
+  ASSERT_TRUE(phone.Tap("ToggleGroup/HomeTab"));
+  phone.Frames(30);
+  EXPECT_FALSE(shown("InventoryUI/Title"));
+
+  // The run's pause button and the popup's resume, by finger.
   ASSERT_TRUE(phone.Tap("HomeUI/Play"));
   ASSERT_EQ(State(), eRunState::Running);
   phone.Frames(30);
