@@ -1,0 +1,124 @@
+// Screen benchmarks: what the game scene's interface costs.
+//
+// - A frame of the game scene with every screen built (input, physics, tweens, the UI's layout and
+//   touch pass, the null renderer with the UI drawn into its frame), with the screens' canvas on and
+//   then switched off: the difference is what the screens add to a frame (goal: at most 50 us). Shown
+//   at Home, in the run (the in-run display) and on the won screen (the swinging dial).
+// - A reload of the game scene with all its screens (the next run's load), and the screens' build
+//   alone (goal for the reload: at most 10 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "data/GameData.h"
+#include "gameplay/EventDefine.h"
+#include "gameplay/MachineCollector.h"
+#include "persistence/PersistenceSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/Renderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/MemoryStore.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UISystem.h"
+#include "platform/ui/UiDriver.h"
+#include "scenes/GameScenes.h"
+#include "scenes/screens/GameScreens.h"
+#include "screens/UICtrl.h"
+
+namespace {
+
+using namespace Brinehold::Skyvolt;
+
+std::string ResourcesRoot() {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string();
+}
+
+enum class Moment { Home, InRun, WonScreen };
+
+// The game scene headless with the null renderer and the UI, at one moment of a visit.
+struct World {
+  platform::Engine engine;
+  World(Moment moment) {
+    platform::Log::SetQuiet(true);
+    platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
+    Zelk::Core::Data::PersistenceSettings::Reset();
+    platform::Resources::SetRoot(ResourcesRoot());
+    platform::Random::InitState(5);
+    engine.AddSystem<platform::InputSystem>().SetScreenSize(1080, 1920);
+    engine.AddSystem<platform::PhysicsWorld>();
+    engine.AddSystem<platform::TweenSystem>();
+    auto& ui = engine.AddSystem<platform::UISystem>();
+    auto& renderer = engine.AddSystem<platform::Renderer>(std::make_unique<platform::NullRenderBackend>());
+    renderer.AddOverlay(&ui);
+    RegisterGameScenes(engine);
+    engine.LoadSceneImmediate(kGameScene);
+    engine.Advance(1);
+    if (moment == Moment::Home) return;
+    platform::UiDriver(engine).Press("HomeUI/Play");
+    engine.Advance(0.5f);
+    if (moment == Moment::InRun) return;
+    if (auto* group = engine.FindObjectOfType<MachineCollector>()) group->EndGame(true);
+    engine.Advance(3.5f);
+  }
+  ~World() { platform::Prefs::Install(nullptr); }
+  platform::GameObject* Canvas() { return engine.FindByName("Canvas"); }
+};
+
+void Frame(benchmark::State& state, Moment moment, bool screensOn) {
+  World world(moment);
+  if (!screensOn)
+    if (platform::GameObject* canvas = world.Canvas()) canvas->SetActive(false);
+  for (auto _ : state) world.engine.Step(1 / 60.0f);
+}
+
+}  // namespace
+
+static void BM_FrameHomeScreens(benchmark::State& s) { Frame(s, Moment::Home, true); }
+static void BM_FrameHomeScreensOff(benchmark::State& s) { Frame(s, Moment::Home, false); }
+static void BM_FrameInRunScreens(benchmark::State& s) { Frame(s, Moment::InRun, true); }
+static void BM_FrameInRunScreensOff(benchmark::State& s) { Frame(s, Moment::InRun, false); }
+static void BM_FrameWonScreen(benchmark::State& s) { Frame(s, Moment::WonScreen, true); }
+static void BM_FrameWonScreenOff(benchmark::State& s) { Frame(s, Moment::WonScreen, false); }
+BENCHMARK(BM_FrameHomeScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHomeScreensOff)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInRunScreens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInRunScreensOff)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWonScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWonScreenOff)->Unit(benchmark::kMicrosecond);
+
+// The next run's load: the scene reloaded (road, plane group and every screen built) and its first
+// frame run.
+static void BM_SceneReloadWithScreens(benchmark::State& state) {
+  World world(Moment::Home);
+  for (auto _ : state) {
+    world.engine.ReloadActiveScene();
+    world.engine.StepFrames(2);
+  }
+}
+BENCHMARK(BM_SceneReloadWithScreens)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The screens alone: the canvas and every screen built into the loaded scene, then removed.
+static void BM_BuildGameScreens(benchmark::State& state) {
+  World world(Moment::Home);
+  if (platform::GameObject* canvas = world.Canvas()) {
+    platform::Object::Destroy(canvas);
+    world.engine.StepFrames(1);
+  }
+  for (auto _ : state) {
+    UICtrl& ctrl = BuildGameScreens();
+    state.PauseTiming();
+    platform::Object::Destroy(&ctrl.gameObject());
+    world.engine.StepFrames(1);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildGameScreens)->Unit(benchmark::kMillisecond)->Iterations(30);
