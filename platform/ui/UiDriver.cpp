@@ -1,6 +1,7 @@
 #include "platform/ui/UiDriver.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
@@ -23,15 +24,26 @@ bool PathMatches(GameObject& o, std::string_view path) {
     t = t->parent();
   }
 }
+
+// Scene order, as Engine::ForEachLoadedObject walks it, but an inactive object's subtree is skipped
+// whole (nothing under it is active, and a destroyed object reads inactive), and the cheap name
+// test comes before the component lookup: the autoplay driver looks buttons up every frame over a
+// road of active objects.
+GameObject* FindUnder(GameObject& o, std::string_view name) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (PathMatches(o, name) && o.GetComponent<RectTransform>()) return &o;
+  const Transform& t = o.transform();
+  for (size_t i = 0; i < t.childCount(); ++i)
+    if (GameObject* found = FindUnder(t.GetChild(i)->gameObject(), name)) return found;
+  return nullptr;
+}
 }  // namespace
 
 GameObject* UiDriver::Find(std::string_view name) const {
-  GameObject* found = nullptr;
-  engine_.ForEachLoadedObject([&](GameObject& o) {
-    if (o.activeInHierarchy() && o.GetComponent<RectTransform>() && PathMatches(o, name)) found = &o;
-    return found == nullptr;
-  });
-  return found;
+  for (Scene* scene : {&engine_.activeScene(), &engine_.keptScene()})
+    for (GameObject* root : scene->GetRootGameObjects())
+      if (GameObject* found = FindUnder(*root, name)) return found;
+  return nullptr;
 }
 
 bool UiDriver::Press(std::string_view name, int fingerId) {
