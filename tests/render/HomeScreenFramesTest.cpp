@@ -1,6 +1,7 @@
-// The home screen, the in-run panel, the settings popup and the two leaderboard screens of the game
-// scene drawn by the GL renderer offscreen, saved as PNG in the build folder (render-home.png,
-// render-home-returning.png, render-home-purchase.png, render-in-run.png, render-pause.png, render-settings.png, render-leaderboard.png,
+// The home screen, the in-run panel, the settings popup, the cash notice and the two leaderboard
+// screens of the game scene drawn by the GL renderer offscreen, saved as PNG in the build folder
+// (render-home.png, render-home-returning.png, render-home-purchase.png, render-in-run.png,
+// render-pause.png, render-settings.png, render-cash-not-enough.png, render-leaderboard.png,
 // render-leaderboard-climb.png) and checked for their buttons and texts: the labels must be drawn
 // inside their buttons, not just the buttons' colours.
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "screens/LeaderBoardUI.h"
 #include "screens/LeaderboardItem.h"
 #include "screens/UICtrl.h"
+#include "screens/panels/NoticeText.h"
 
 
 using namespace platform;
@@ -239,6 +241,21 @@ TEST_F(HomeScreenFrames, TheLeaderboardPopupLiftsThePlayersRow) {
   auto* copy = UiDriver(*engine).Find<Brinehold::Skyvolt::LeaderboardItem>("YOU_CLIMB");
   ASSERT_TRUE(copy);
   EXPECT_GT(f.Count(copy->lblName->GetComponent<RectTransform>()->screenRect(), Whitish), 30) << "YOU";
+}
+
+TEST_F(HomeScreenFrames, CashThatRanShortShowsTheRedNoticeOverTheHomeScreen) {
+  Zelk::UserData::SetLevel(2);
+  Zelk::UserData::SetCash(150, false);
+  Reload();
+  Zelk::UserData::SetCash(40, false);  // spent since the screen opened: the cash button still shows
+  ASSERT_TRUE(UiDriver(*engine).Press("FireRateButton"));
+  engine->Advance(0.45f);  // risen, not fading yet
+  Frame f = Shot("render-cash-not-enough.png");
+  auto* notice = Brinehold::Skyvolt::NoticeText::Instance();
+  ASSERT_TRUE(notice && notice->noticeText);
+  EXPECT_EQ(notice->noticeText->text, "CASH NOT ENOUGH!");
+  Rect text = notice->noticeText->GetComponent<RectTransform>()->screenRect();
+  EXPECT_GT(f.Count(text, [](const Color& c) { return c.r > 0.8f && c.g < 0.25f && c.b < 0.25f; }), 150) << "red letters";
 }
 
 }  // namespace
