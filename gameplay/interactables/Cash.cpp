@@ -1,5 +1,6 @@
 #include "gameplay/interactables/Cash.h"
 
+#include "core/EventDispatcher.h"
 #include "gameplay/interactables/ICollector.h"
 
 namespace Brinehold::Skyvolt {
@@ -9,6 +10,7 @@ void Cash::OnCollected(ICollector* collector) {
   if (!IsInteractEnable()) return;
   collector->CollectCash(value);
   DisableInteract();
+  Zelk::EventDispatcher::Instance()->Dispatch(Collected(transform().position(), value));
   RunAnim();
 }
 

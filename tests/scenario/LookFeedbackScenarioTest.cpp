@@ -1,11 +1,14 @@
 // The game scene's looks and feedback, headless: the scenery and the sky follow the plane's era,
-// a hit on the plane wobbles what is seen of it and kicks the camera, a model change bursts; and a
-// renderer that draws no pixels never has the scenery built.
+// a hit on the plane wobbles what is seen of it and kicks the camera, a model change bursts, cash
+// taken flies to the counter; and a renderer that draws no pixels never has the scenery built nor
+// a coin sent flying.
 #include <gtest/gtest.h>
 
 #include "gameplay/HitFlash.h"
 #include "gameplay/PlaneFeedback.h"
 #include "gameplay/RoadScenery.h"
+#include "gameplay/interactables/Cash.h"
+#include "screens/CashFlyToCounter.h"
 #include "persistence/UserData.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
@@ -13,6 +16,7 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/scenario/GameSceneWorld.h"
 
 namespace scenario {
@@ -123,6 +127,43 @@ TEST_F(LookScenario, ANewModelBurstsButYearsWithinTheModelDoNot) {
   Frames(1);
   EXPECT_EQ(feedback->modelChanges(), 1);
   EXPECT_GT(feedback->modelChangeBurst->particleCount(), 0);
+}
+
+TEST_F(LookScenario, CashTakenFliesToTheCounterOnlyWhenFramesAreDrawn) {
+  for (bool draws : {false, true}) {
+    SCOPED_TRACE(draws ? "drawn frames" : "headless");
+    backend->draws = draws;
+    LoadGameScene();
+    StartRun();
+    Frames(2);
+    auto* cash = engine.FindObjectOfType<Cash>();
+    auto* fly = engine.FindObjectOfType<CashFlyToCounter>();
+    platform::GameObject* coins = engine.FindByName("CashFly");
+    ASSERT_TRUE(cash && fly && coins && fly->icon);
+    const uint64_t before = Zelk::UserData::CurrentCash();
+    cash->OnCollected(group);
+    EXPECT_EQ(Zelk::UserData::CurrentCash(), before + cash->value) << "paid at once, whatever is shown";
+    Frames(10);
+    // The template stays hidden; its copies fly.
+    EXPECT_EQ(coins->transform().childCount() - 1, draws ? size_t(fly->coins) : 0u);
+    EXPECT_EQ(fly->flights(), draws ? 1 : 0);
+    if (!draws) continue;
+    // They burst out, then land in the icon and go.
+    const glm::vec2 icon = fly->icon->screenCenter();
+    auto nearest = [&] {
+      float best = 1e9f;
+      for (size_t i = 1; i < coins->transform().childCount(); ++i) {
+        auto* rect = coins->transform().GetChild(i)->gameObject().GetComponent<platform::RectTransform>();
+        best = std::min(best, glm::length(rect->screenCenter() - icon));
+      }
+      return best;
+    };
+    const float early = nearest();
+    Seconds(1.1f);
+    EXPECT_LT(nearest(), std::min(early, 40.0f)) << "the coins reach the counter";
+    Seconds(0.5f);
+    EXPECT_EQ(coins->transform().childCount(), 1u);
+  }
 }
 
 }  // namespace
