@@ -149,7 +149,9 @@ void SdkOverlay::Build(Panel& panel) {
       for (Panel& p : panels_)
         if (p.id == id && p.spec.onButton) p.spec.onButton(name);
     });
-    Line(o, "Label", b.label, 0, 52);
+    // A long label gets a smaller type so that it stays inside its button.
+    const float labelSize = std::min(52.f, 560.f / static_cast<float>(std::max<size_t>(1, b.label.size())));
+    Line(o, "Label", b.label, 0, labelSize);
     x += 420;
   }
   panel.root = &root;

@@ -1,7 +1,7 @@
 // Offscreen frames of the ad layer in a window (SDL's offscreen driver, the GL renderer): a test-ad
 // overlay over the whole screen with its close button (an interstitial past its countdown, a
-// rewarded video counting down), and a banner strip at the bottom edge with
-// the screen's content lifted above it. Saved as PNG in the build folder and checked pixel by pixel.
+// rewarded video counting down), the consent form waiting for the player's choice, and a banner
+// strip at the bottom edge with the screen's content lifted above it. Saved as PNG in the build folder and checked pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
+#include "ads/admob/AdmobMediation.h"
 #include "ads/admob/AdmobSettings.h"
 #include "ads/max/MaxSettings.h"
 #include "core/Excutor.h"
@@ -77,7 +78,8 @@ class AdOverlayRender : public ::testing::Test {
     auto f = [](double duration) { return nlohmann::json{{"load", {{"delay", 0.2}}}, {"duration", duration}}; };
     nlohmann::json net = {{"initialize", {{"delay", 0.1}}}, {"appOpen", f(1)}, {"interstitial", f(1)},
                           {"rewarded", f(3)},           {"banner", f(30)}};
-    platform::SdkHost::Install(*engine, platform::SdkSettings({{"admob", net}, {"max", net}}, "render-sdk.json"));
+    platform::SdkHost::Install(*engine,
+                               platform::SdkSettings({{"admob", net}, {"max", net}, {"consent", consent}}, "render-sdk.json"));
     platform::Templates::Register(Zelk::LoadingMask::kResourcePath, &Zelk::LoadingMask::BuildTemplate);
     platform::Templates::Register("NoticeText/NoticeText", [](platform::GameObject& root) {
       root.AddComponent<platform::Canvas>().sortingOrder = 960;
@@ -109,6 +111,7 @@ class AdOverlayRender : public ::testing::Test {
     return f;
   }
 
+  nlohmann::json consent = {{"update", {{"delay", 0.1}}}};  // no form: the first network starts at once
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Engine> engine;
   platform::InputSystem* input = nullptr;
@@ -161,6 +164,28 @@ TEST_F(AdOverlayRender, ARewardedAdCountsDownWithItsPlacementAndClosingItEarlyPa
   EXPECT_EQ(rewarded, 0) << "closed before its end";
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(Zelk::LoadingMask::Instance()->IsShowing());
+}
+
+class ConsentFormRender : public AdOverlayRender {
+ protected:
+  ConsentFormRender() { consent = {{"update", {{"delay", 0.1}}}, {"formRequired", true}, {"formSeconds", 1}}; }
+};
+
+TEST_F(ConsentFormRender, TheConsentFormWaitsForTheChoiceAndAcceptingStartsTheFirstNetwork) {
+  platform::UiDriver ui(*engine);
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("ConsentForm/Accept") != nullptr; }, 3));
+  engine->Advance(1.5f);  // past its headless answer time: in a window it waits for the player
+  Frame f = Shoot("render-consent-form.png");
+  ASSERT_NE(ui.Find("ConsentForm/Accept"), nullptr);
+  ASSERT_NE(ui.Find("ConsentForm/Refuse"), nullptr);
+  EXPECT_TRUE(Near(f.At(8, 8), platform::Color(0.05f, 0.06f, 0.09f))) << "the form covers the screen";
+  const glm::vec2 accept = ui.Find("ConsentForm/Accept")->GetComponent<platform::RectTransform>()->screenCenter();
+  EXPECT_TRUE(Near(f.At(int(accept.x) - 60 * f.width / 540, int(accept.y)), platform::Color(0.2f, 0.55f, 0.95f)));
+  auto& admob = *Zelk::Api::Ads::AdmobMediation::Instance();
+  EXPECT_EQ(admob.consentState(), "gathering");
+  ASSERT_TRUE(ui.Press("ConsentForm/Accept"));
+  ASSERT_TRUE(RunUntil([&] { return admob.consentState() == "started"; }, 2));
+  EXPECT_TRUE(RunUntil([&] { return ads->HasAOA(); }, 4)) << "the first network serves once consent is given";
 }
 
 TEST_F(AdOverlayRender, TheBannerIsAStripAtTheBottomAndTheContentEndsAboveIt) {
