@@ -58,9 +58,10 @@ GuardParts BuildBody(GameObject& root, G& guard, Color uniform, bool rifle) {
   box.size = vec3(1.0f, 2.3f, 0.8f);
   guard.health = 110;
   root.AddComponent<HitFlash>();
-  root.AddComponent<platform::BlobShadow>().size = glm::vec2(1.3f, 1.1f);
 
   GameObject* body = GameObject::Create("MainObj", &root.transform());
+  // On the body: it runs with it and goes with it when the guard falls.
+  body->AddComponent<platform::BlobShadow>().size = glm::vec2(1.3f, 1.1f);
   ModelBuilder b(body->transform());
   b.Part("Legs", PrimitiveShape::Box, vec3(0, 0.4f, 0), vec3(0.45f, 0.8f, 0.3f), Color::Hex(0x2c3e50));
   b.Part("Torso", PrimitiveShape::Box, vec3(0, 1.1f, 0), vec3(0.6f, 0.65f, 0.35f), uniform);

@@ -23,8 +23,9 @@ void RegisterRoadPickupTemplates() {
     box.center = vec3(0, 0.5f, 0);
     box.size = vec3(1.2f, 1.2f, 1.2f);
     auto& cash = root.AddComponent<Cash>();
-    root.AddComponent<platform::BlobShadow>().size = glm::vec2(1.0f, 0.8f);
     GameObject* note = GameObject::Create("CashObj", &root.transform());
+    // On the note, so it goes with the note when the note is taken.
+    note->AddComponent<platform::BlobShadow>().size = glm::vec2(1.0f, 0.8f);
     note->AddComponent<Rotator>();
     ModelBuilder b(note->transform());
     b.Part("Note", PrimitiveShape::Box, vec3(0, 0.5f, 0), vec3(0.7f, 0.35f, 0.06f), Color::Hex(0x27ae60));
