@@ -1,7 +1,8 @@
 // Offscreen frames of the ad layer in a window (SDL's offscreen driver, the GL renderer): a test-ad
 // overlay over the whole screen with its close button (an interstitial past its countdown, a
-// rewarded video counting down), the consent form waiting for the player's choice, and a banner
-// strip at the bottom edge with the screen's content lifted above it. Saved as PNG in the build folder and checked pixel by pixel.
+// rewarded video counting down), the consent form and the store's review dialog waiting for the
+// player, and a banner strip at the bottom edge with the screen's content lifted above it. Saved as
+// PNG in the build folder and checked pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,6 +35,7 @@
 #include "screens/panels/NoticeText.h"
 #include "services/LoadingMask.h"
 #include "services/SafeArea.h"
+#include "services/rating/InAppReview.h"
 
 namespace {
 
@@ -186,6 +188,22 @@ TEST_F(ConsentFormRender, TheConsentFormWaitsForTheChoiceAndAcceptingStartsTheFi
   ASSERT_TRUE(ui.Press("ConsentForm/Accept"));
   ASSERT_TRUE(RunUntil([&] { return admob.consentState() == "started"; }, 2));
   EXPECT_TRUE(RunUntil([&] { return ads->HasAOA(); }, 4)) << "the first network serves once consent is given";
+}
+
+TEST_F(AdOverlayRender, TheReviewDialogWaitsForThePlayerAndSubmittingEndsTheFlowOnce) {
+  int done = 0;
+  Zelk::InAppReview::Instance()->RequestNativeReview([&] { ++done; });
+  platform::UiDriver ui(*engine);
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("ReviewDialog/Submit") != nullptr; }, 3));
+  engine->Advance(2);  // past its headless time: in a window it waits for the player
+  Frame f = Shoot("render-review-dialog.png");
+  ASSERT_NE(ui.Find("ReviewDialog/NotNow"), nullptr);
+  EXPECT_TRUE(Near(f.At(f.width - 8, f.height - 8), platform::Color(0.05f, 0.06f, 0.09f))) << "it covers the screen";
+  ASSERT_TRUE(ui.Press("ReviewDialog/Submit"));
+  ASSERT_TRUE(RunUntil([&] { return done == 1; }, 3));
+  engine->Advance(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(ui.Find("ReviewDialog"), nullptr);
 }
 
 TEST_F(AdOverlayRender, TheBannerIsAStripAtTheBottomAndTheContentEndsAboveIt) {
