@@ -10,9 +10,12 @@ namespace Brinehold::Skyvolt {
 
 namespace {
 
+// The registered service (asked for every frame by the rewarded buttons and the autoplay driver, so
+// never a search of the scene).
 Zelk::Api::Ads::AdsManager* Ads() {
-  if (!platform::Engine::HasCurrent()) return nullptr;
-  return platform::Engine::Current().FindObjectOfType<Zelk::Api::Ads::AdsManager>();
+  using Zelk::Api::Ads::AdsManager;
+  if (!platform::Engine::HasCurrent() || !AdsManager::Initialized()) return nullptr;
+  return AdsManager::Instance();
 }
 
 }  // namespace
