@@ -8,7 +8,9 @@
 # Columns: run, level, year at the start, plane model at the start and at the end, cash when the home
 # screen opened, cash after the home screen's purchases (what the run starts with), cash at the end
 # of the visit (after the end-of-run offer's purchases), purchases made, the pillar row reached
-# (empty when the run reached the end trigger), 1 when the end trigger was reached.
+# (empty when the run reached the end trigger), 1 when the end trigger was reached, and how the run
+# ended as the line says ("pillar", "endTrigger", "timeout", "other": neither; with 0 game seconds
+# the run never started).
 #
 # BUILD_DIR picks the build (default build/release, built here); OUT_DIR where the files go (the
 # command's own lines are kept there too, as balance.jsonl); FROM=FILE draws FILE's lines instead
@@ -50,9 +52,9 @@ for text in open(src):
     after_home = home[-1]["cashAfter"] if home else start
     row = r["row"] if r["row"] is not None else ""
     rows.append([r["run"], r["level"], r["yearStart"], r["modelStart"], r["modelEnd"], start, after_home,
-                 r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0])
+                 r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0, r["end"]])
 with open(dst, "w") as f:
-    f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger\n")
+    f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger,end\n")
     for r in rows:
         f.write(",".join(str(v) for v in r) + "\n")
 print(f"balance: {len(rows)} runs -> {dst}")
