@@ -29,20 +29,23 @@ bool PathMatches(GameObject& o, std::string_view path) {
 // whole (nothing under it is active, and a destroyed object reads inactive), and the cheap name
 // test comes before the component lookup: the autoplay driver looks buttons up every frame over a
 // road of active objects.
-GameObject* FindUnder(GameObject& o, std::string_view name) {
+// `last`: the path's last segment, the object's own name.
+GameObject* FindUnder(GameObject& o, std::string_view name, std::string_view last) {
   if (!o.activeInHierarchy()) return nullptr;
-  if (PathMatches(o, name) && o.GetComponent<RectTransform>()) return &o;
+  if (o.name() == last && PathMatches(o, name) && o.GetComponent<RectTransform>()) return &o;
   const Transform& t = o.transform();
   for (size_t i = 0; i < t.childCount(); ++i)
-    if (GameObject* found = FindUnder(t.GetChild(i)->gameObject(), name)) return found;
+    if (GameObject* found = FindUnder(t.GetChild(i)->gameObject(), name, last)) return found;
   return nullptr;
 }
 }  // namespace
 
 GameObject* UiDriver::Find(std::string_view name) const {
+  const size_t slash = name.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
   for (Scene* scene : {&engine_.activeScene(), &engine_.keptScene()})
     for (GameObject* root : scene->GetRootGameObjects())
-      if (GameObject* found = FindUnder(*root, name)) return found;
+      if (GameObject* found = FindUnder(*root, name, last)) return found;
   return nullptr;
 }
 
