@@ -8,6 +8,7 @@
 #include "screens/DoublePlaneOfferPopup.h"
 #include "screens/DroneOfferPopup.h"
 #include "screens/ItemProperties.h"
+#include "screens/ModelView.h"
 #include "screens/WeaponOfferPopUp.h"
 #include "screens/panels/PanelLook.h"
 
@@ -55,7 +56,14 @@ WeaponOfferPopUp& BuildWeaponOffer(platform::Transform& parent) {
   auto& offer = parts.root->AddComponent<WeaponOfferPopUp>();
   PanelLook::Attach(offer, parts);
   platform::Transform& body = parts.body->transform();
-  // The top of the body stays clear: the model turns there, drawn by the 3D pass.
+  // The next model turns at the top, drawn from its display copy off stage.
+  Picture(body, "Stage", kTop, {0, -270}, {470, 400}, platform::Color(1, 1, 1, 0.06f), "UI/Circle").preserveAspect =
+      false;
+  platform::Image& view = Picture(body, "Model", kTop, {0, -270}, {480, 480}, platform::Color::White(), "Icons/Plane_1");
+  auto& modelView = view.gameObject().AddComponent<ModelView>();
+  platform::GameObject* anchor = platform::GameObject::Create("WeaponOfferGraphics");
+  offer.graphics = anchor;
+  modelView.model = anchor;
   Label(body, "Line", "+10 YEARS: THE NEXT MODEL", 50, kTop, {0, -560}, {900, 70}, Palette::Yellow);
   offer.fireRateProperties = &BuildItemPropertiesRow(body, "FireRate", "Fire Rate", {0, -660}, true);
   offer.fireRangeProperties = &BuildItemPropertiesRow(body, "FireRange", "Range", {0, -780}, true);

@@ -47,8 +47,9 @@ void BaseUI::Show() {
     if (gameObject().activeInHierarchy()) return;
   }
   platform::GameObject& frame = Frame();
-  tween_.Kill();
+  StopAnimation(frame);
   isBusy = true;
+  closing_ = false;
   frame.transform().SetLocalScale(glm::vec3(0));
   platform::Handle<BaseUI> self(this);
   tween_ = platform::DOScale(frame.transform(), 1.0f, duration)
@@ -65,22 +66,36 @@ void BaseUI::Show(std::function<void()> onHideCallBack) {
 }
 
 void BaseUI::Hide() {
-  if (!gameObject().activeSelf()) return;
+  // A close already under way goes on: restarting it at every tap would keep a panel that is
+  // tapped again and again from ever closing.
+  if (!gameObject().activeSelf() || closing_) return;
   platform::GameObject& frame = Frame();
-  tween_.Kill();
+  StopAnimation(frame);
   isBusy = false;
+  closing_ = true;
   platform::Handle<BaseUI> self(this);
   tween_ = platform::DOScale(frame.transform(), 0.0f, duration)
                .SetEase(TypeHide)
                .SetUpdate(true)
                .OnComplete([self] {
                  if (!self) return;
+                 self->closing_ = false;
                  // Copied first: the callback may open this panel again and set a new one.
                  std::function<void()> callback = self->onCloseCallback;
                  if (callback) callback();
                  // A callback that reopened the panel keeps it open.
                  if (self && !self->isBusy) self->gameObject().SetActive(false);
                });
+}
+
+void BaseUI::StopAnimation(platform::GameObject& frame) {
+  tween_.Kill();
+  // A panel enabled while it was built, before its frame was set, scaled its own object; that
+  // animation stops here, so the object goes back to its full size rather than staying where the
+  // stop found it.
+  if (platform::GameObject* before = animated_.get(); before && before != &frame)
+    before->transform().SetLocalScale(glm::vec3(1));
+  animated_ = &frame;
 }
 
 void BaseUI::HideUI() {

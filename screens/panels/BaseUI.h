@@ -7,9 +7,10 @@
 // - HideUI() does nothing while the opening animation runs; Hide() always closes.
 // - onCloseCallback runs once per close, when the closing animation ends, just before the object
 //   is disabled; it stays set for later closes (Show(callback) replaces it).
-// - A new Show or Hide stops the animation that is running (a close that was cut short by an open
-//   never runs the callback).
-// - Hide() on a panel that is already hidden does nothing (no callback).
+// - A new Show stops the animation that is running (a close that was cut short by an open never
+//   runs the callback); a Hide stops a running opening.
+// - Hide() on a panel that is already hidden, or already closing, does nothing (no callback, and
+//   the running close keeps its end).
 // - With TabToExit, a tap on backGround (it must carry a Button) calls HideUI().
 // - A derived Show() override is what enabling runs; a panel that overrides RemapReferences calls
 //   BaseUI::RemapReferences first.
@@ -64,7 +65,12 @@ class BaseUI : public platform::Component {
   void RemapReferences(const platform::CloneMap& map) override;
 
  private:
+  // Stops the running open or close before a new one on `frame`.
+  void StopAnimation(platform::GameObject& frame);
+
   platform::Tween tween_;       // the running open or close
+  platform::Handle<platform::GameObject> animated_;  // what tween_ scales
+  bool closing_ = false;        // the running animation is a close
   bool opening_ = false;        // inside the OnEnable that a Show's own enabling caused
 };
 

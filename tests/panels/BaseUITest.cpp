@@ -57,6 +57,34 @@ TEST(BaseUI, EnablingOpensFromZeroOnRealTimeAndIsBusyUntilTheEnd) {
   EXPECT_EQ(w.popup->enables, 1);
 }
 
+TEST(BaseUI, APanelEnabledBeforeItsFrameWasSetOpensAtFullSizeLater) {
+  // Built active: the component's first enabling comes before the frame is known, so it scales
+  // the panel's own object; the first real opening must not leave that object small.
+  PanelWorld world;
+  PanelParts parts = PanelLook::Build(world.canvas->transform(), "Early", "TEST", {800, 600});
+  auto& popup = parts.root->AddComponent<TestPopup>();
+  PanelLook::Attach(popup, parts);
+  parts.root->SetActive(false);
+  world.Frames(5);  // opened again well before the first animation could have ended
+  popup.Show();
+  world.Frames(31);
+  EXPECT_FLOAT_EQ(parts.root->transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(parts.mainFrame->transform().localScale().x, 1);
+}
+
+TEST(BaseUI, TapsOnAClosingPanelDoNotPutOffTheEndOfTheClose) {
+  PopupFixture w;
+  w.popup->Show();
+  w.Frames(31);
+  // A finger tapping the close button every other frame while the panel shrinks.
+  for (int i = 0; i < 15; ++i) {
+    w.popup->HideUI();
+    w.Frames(2);
+  }
+  EXPECT_FALSE(w.Shown()) << "closed 0.5 s after the first tap";
+  EXPECT_EQ(w.closes, 1);
+}
+
 TEST(BaseUI, ShowOnAHiddenPanelEnablesItAndOpensOnce) {
   PopupFixture w;
   w.popup->Show();
@@ -90,7 +118,7 @@ TEST(BaseUI, HideUIIsRefusedWhileOpeningThenClosesAndRunsTheCallbackOncePerClose
   w.popup->Show();
   w.Frames(31);
   w.popup->Hide();
-  w.popup->Hide();  // a second close while closing restarts it, it does not add a callback
+  w.popup->Hide();  // a second close while closing changes nothing
   w.Frames(31);
   EXPECT_EQ(w.closes, 2);
   w.popup->Hide();  // already hidden: nothing

@@ -146,6 +146,10 @@ TEST_F(InventoryScenario, TheStatsButtonOpensTheInformationPanelWithTheModelsEra
     Seconds(1);
     ASSERT_FALSE(Shown("PlaneInforUI/MainFrame"));
   }
+  Press("ToggleGroup/HomeTab");
+  Frames(2);
+  EXPECT_FALSE(Shown("InventoryUI/Title")) << "the home tab closes the hangar";
+  EXPECT_TRUE(Shown("HomeUI/Play"));
 }
 
 TEST_F(InventoryScenario, ASaveBeyondTheCatalogueOpensOnTheLastModel) {
