@@ -218,6 +218,9 @@ int RunApp(int argc, char** argv) {
   if (o.start && o.frames >= 0 && engine.activeScene().buildIndex() != Brinehold::Skyvolt::kGameScene) {
     LoopOptions startup;
     startup.until = [&engine] { return engine.activeScene().buildIndex() == Brinehold::Skyvolt::kGameScene; };
+    // A launch that never gets there (no network: the game waits behind the mask) still ends: the
+    // start-up gets at most 30 s of frames, far more than its longest (about 6.5 s).
+    startup.frames = 30 * 60;
     RunMainLoop(engine, *services.input, window.get(), startup);
   }
   RunMainLoop(engine, *services.input, window.get(), loop);
