@@ -6,6 +6,8 @@
 // each visit took.
 #include "app/Autoplay.h"
 
+#include "app/AutoplayScreens.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -159,7 +161,10 @@ std::vector<Offer> EndOffers(platform::Engine& engine) {
 // One visit of the game scene: home, the run, the end-of-run screens, until the scene reloads.
 class Visit {
  public:
-  Visit(platform::Engine& engine, ScreenFinger& finger, bool career) : engine_(engine), finger_(finger), career_(career) {}
+  Visit(platform::Engine& engine, ScreenFinger& finger, bool career)
+      : engine_(engine), finger_(finger), career_(career),
+        screens_(engine, [this](const std::string& path) { return Tap(path); },
+                 [this](const std::string& path) { return finger_.Pressable(path) != nullptr; }, career) {}
 
   std::vector<Purchase> purchases;
   std::optional<uint64_t> cashStart;
@@ -178,6 +183,7 @@ class Visit {
     }
     if (++frames_ < 3) return;  // every screen has had its first run
     if (!started) {
+      if (screens_.BeforePlay()) return;
       if (!cashStart && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
       if (career_ && Buy(HomeOffers(engine_))) return;
       Tap("HomeUI/Play");
@@ -185,6 +191,7 @@ class Visit {
     }
     if (!ended) return;
     if (Tap("RewardModelUI/Claim")) return;
+    if (screens_.AfterRun()) return;
     if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() &&
         Tap("EndGameInfoUI/MainFrame/Body/Bonus/ClaimX")) {
       usedMultiplier_ = true;
@@ -240,6 +247,7 @@ class Visit {
   bool usedMultiplier_ = false;
   std::vector<std::string> adsTaken_;
   std::optional<Purchase> pending_;
+  ProgressionPilot screens_;
 };
 
 std::string PurchasesJson(const std::vector<Purchase>& purchases) {
@@ -270,9 +278,11 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     pilot.startsRun = false;  // the home screen's play button starts it
     platform::Handle<AutoPilot> pilotHandle(&pilot);
     Visit visit(engine, finger, options.career);
+    ScreenLog screens;
 
     // The run, then the screens until they reload the scene (the pilot goes with it).
     bool closed = false, timedOut = false, stuck = false;
+    std::string stuckOn;  // the screen on top when the screens stopped going on
     AutoPilot::RunRecord record;
     uint64_t cash = 0;
     int32_t shots = 0;
@@ -284,6 +294,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
         break;
       }
       if (!pilotHandle) break;
+      screens.Look(engine);
       const AutoPilot::RunRecord& r = pilotHandle->record();
       if (r.ended && endedAt < 0) {
         endedAt = engine.clock().time;
@@ -312,6 +323,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
       const double screensSince = endedAt >= 0 ? endedAt : (r.started ? engine.clock().time : loadTime);
       if (engine.clock().time - screensSince > options.maxScreenSeconds) {
         stuck = true;
+        stuckOn = TopScreen(engine);
         record = r;
         break;
       }
@@ -342,7 +354,8 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     if (options.career)
       line += fmt::format(R"(,"cashStart":{},"purchases":{},"cashEnd":{})", visit.cashStart.value_or(0),
                           PurchasesJson(visit.purchases), Zelk::UserData::CurrentCash());
-    if (stuck) line += R"(,"error":"the screens did not go on to the next run")";
+    line += fmt::format(R"(,"screens":{})", screens.Json());
+    if (stuck) line += fmt::format(R"(,"stuck":"{}")", stuckOn.empty() ? "none" : stuckOn);
     line += fmt::format(R"(,"wallMs":{}}})", wallMs);
     out << line << std::endl;
   }

@@ -7,13 +7,17 @@
 //
 // end: "pillar" (row: the pillar row that stopped the plane), "endTrigger" (row: null), "other"
 // (the run ended without either) or "timeout" (it did not end within maxGameSeconds; win false).
-// gameSeconds: game time from the start of the run to its end. wallMs: real milliseconds the scene
-// visit took; the only field that differs between two plays with the same seed.
+// gameSeconds: game time from the start of the run to its end. screens: the screens the visit
+// met, in order of first sight ("HomeUI", "InGameUI", "MysteryBoxUI", "ItemOfferPopup", ...).
+// stuck: present when the screens did not go on within maxScreenSeconds, naming the screen on top
+// then; the run counts as lost. wallMs: real milliseconds the scene visit took; the only field
+// that differs between two plays with the same seed.
 //
 // Each scene visit: the home screen's "Play" is pressed (a simulated finger on the InputSystem,
 // where a player's finger would go), the AutoPilot steers the run, then the end-of-run screens'
 // buttons are pressed as they come (the reward plane's "Claim", the summary's "Next", the offer's
-// "Skip", "Retry") until the screens reload the game scene. The level moves on through the screen
+// "Skip", "Retry") until the screens reload the game scene. The offers before a level, the mystery
+// box, the reward popup and the item offer are pressed as app/AutoplayScreens.h says. The level moves on through the screen
 // controller's bookkeeping; run i is seeded with seed + i.
 //
 // Career (`--career`): before pressing "Play" and "Skip" the pilot buys what a careful player buys:
