@@ -64,13 +64,14 @@ TEST_F(TouchOnlyScenario, FingersAlonePlayALevelThroughItsScreensAndPauseTheNext
   ASSERT_TRUE(phone.FramesUntil([&] { return State() == eRunState::Ended; }, 180));
 
   // The end-of-run screens, each button pressed by a finger as it comes, until the next visit's home.
-  UICtrl* visit = UICtrl::Instance();
+  // The visit's controller by handle: a new one may well sit at the same address once this is freed.
+  platform::Handle<UICtrl> visit(UICtrl::Instance());
   std::vector<std::string> tapped;
   const std::vector<std::string> buttons = {"RewardModelUI/Claim", "EndGameInfoUI/MainFrame/Body/Next",
                                             "EndGameOfferUI/MainFrame/Body/Skip", "RetryUI/MainFrame/Body/Retry"};
   const bool reloaded = phone.FramesUntil(
       [&] {
-        if (UICtrl::Instance() != visit && phone.Reachable("HomeUI/Play")) return true;
+        if (!visit && phone.Reachable("HomeUI/Play")) return true;
         for (const std::string& b : buttons)
           if (phone.Tap(b)) {
             tapped.push_back(b);
