@@ -24,7 +24,8 @@ namespace {
 using Brinehold::Skyvolt::BaseUI;
 using Zelk::UserData;
 
-constexpr int kWaitFrames = 60 * 30;  // a step of the hangar visit gives up after this (a video that never ends)
+constexpr int kWaitFrames = 60 * 30;  // a step of the hangar visit gives up after this
+constexpr int kLookFrames = 30;       // frames the pilot looks at the information panel
 
 // The last active child of `node` that is a panel, looking one level into plain nodes that group
 // panels (the offers before a level); nullptr when none is open.
@@ -121,13 +122,13 @@ bool ProgressionPilot::Inventory() {
   const int plane = UserData::PlaneLevel();
   switch (hangar_) {
     case Hangar::Idle: {
-      // Worth a visit when the next model was reached in a run and a video can unlock it.
+      // Worth a visit when the next model was reached in a run.
       const auto* data = Brinehold::Skyvolt::GameData::Ins();
       const int models = data ? static_cast<int>(data->PlaneData.data.size()) : 0;
       // The way back (the home tab) must be in reach too: a banner over the tab bar would keep
       // the pilot in the hangar.
       if (plane + 1 >= models || data->GetPlane(plane + 1).year > UserData::HighestNumberYearInGame() ||
-          !Brinehold::Skyvolt::ScreenAds::HasRewardVideo() || !pressable_("ToggleGroup/HomeTab") ||
+          !pressable_("ToggleGroup/HomeTab") ||
           !tap_("ToggleGroup/InventoryTab"))
         return false;
       hangar_ = Hangar::Opened;
@@ -135,17 +136,9 @@ bool ProgressionPilot::Inventory() {
       return true;
     }
     case Hangar::Opened:
-      if (tap_(Card(plane + 1) + "/Unlock")) {
-        hangar_ = Hangar::Unlocking;
-        yearLevelBefore_ = UserData::YearLevel();
-        hangarFrames_ = 0;
-      } else if (++hangarFrames_ > 30) {
-        hangar_ = Hangar::Info;
-        hangarFrames_ = 0;
-      }
-      return true;
-    case Hangar::Unlocking:
-      if (UserData::YearLevel() != yearLevelBefore_ || ++hangarFrames_ > kWaitFrames) {
+      // The unlock's video is left alone: the banner that comes back after a video covers the tab
+      // bar, and with it the only way out of the hangar.
+      if (++hangarFrames_ > 30) {
         hangar_ = Hangar::Info;
         hangarFrames_ = 0;
       }
@@ -157,8 +150,9 @@ bool ProgressionPilot::Inventory() {
       }
       return true;
     case Hangar::Leaving:
+      if (++hangarFrames_ < kLookFrames) return true;  // a look at the information panel
       if (tap_("PlaneInforUI/MainFrame/Body/Exit")) return true;
-      if (tap_("ToggleGroup/HomeTab") || ++hangarFrames_ > kWaitFrames) hangar_ = Hangar::Done;
+      if (tap_("ToggleGroup/HomeTab") || hangarFrames_ > kWaitFrames) hangar_ = Hangar::Done;
       return true;
     case Hangar::Done:
       return false;

@@ -6,8 +6,9 @@
 // Before the run (home screen):
 // - an offer before the level: its claim (a video) once when an ad has filled and the pilot takes
 //   rewarded offers (career), else its skip button as soon as it shows;
-// - career, once a visit: when the next plane model can be unlocked and an ad has filled, the
-//   inventory tab, the unlock, a look at the first card's information panel, back home.
+// - career, once a visit: when the next plane model was reached in a run, the inventory tab, a
+//   look at the first card's information panel, back home (the unlock's video is not taken: the
+//   banner shown after a video covers the tab bar, the hangar's only way out).
 // After the run:
 // - the mystery box: a closed box while keys are left, three more keys by video once when an ad
 //   has filled (career) and boxes are left, then continue;
@@ -70,7 +71,7 @@ class ProgressionPilot {
   // Claim `path` once (when an ad has filled); the first press counts even when the video fails.
   bool ClaimOnce(const std::string& path);
 
-  enum class Hangar { Idle, Opened, Unlocking, Info, Leaving, Done };
+  enum class Hangar { Idle, Opened, Info, Leaving, Done };
 
   platform::Engine& engine_;
   Tap tap_;
@@ -79,7 +80,6 @@ class ProgressionPilot {
   std::set<std::string> claimed_;
   Hangar hangar_ = Hangar::Idle;
   int hangarFrames_ = 0;
-  int yearLevelBefore_ = 0;
 };
 
 }  // namespace skyvolt_app
