@@ -82,8 +82,10 @@ class ScreenFlow : public scenario::GameSceneWorld {
   }
   // Steps past the reload into the next scene visit: the home screen of a new controller, after the
   // new scene's first frame (the reload happens at the end of a frame; its screens start in the next).
-  bool UntilReloaded(UICtrl* old, float seconds) {
-    if (!RunUntil([&] { return UICtrl::Instance() && UICtrl::Instance() != old && Shown("HomeUI/Play"); }, seconds))
+  // The old visit's controller is held by handle (taken while it lives): the new one may well sit at
+  // the old one's address.
+  bool UntilReloaded(const platform::Handle<UICtrl>& old, float seconds) {
+    if (!RunUntil([&] { return !old && UICtrl::Instance() && Shown("HomeUI/Play"); }, seconds))
       return false;
     Frames(1);
     return true;
@@ -96,7 +98,7 @@ TEST_F(ScreenFlow, AWonRunCountsTheLevelShowsTheWonScreenAfterTwoAndAHalfSeconds
   EarnEveryItem();
   LoadHome();
   EXPECT_EQ(TextOf("TopGUI/Level"), "Level 1");
-  UICtrl* ctrl = UICtrl::Instance();
+  const platform::Handle<UICtrl> ctrl(UICtrl::Instance());
   ASSERT_TRUE(ctrl);
   const uint64_t playTimes = UserData::PlayTimes();
   PlayAndWin();
@@ -131,7 +133,7 @@ TEST_F(ScreenFlow, AWonRunCountsTheLevelShowsTheWonScreenAfterTwoAndAHalfSeconds
 
 TEST_F(ScreenFlow, ALostRunShowsTheRetryScreenAndRetryReloadsTheSameLevel) {
   LoadHome();
-  UICtrl* ctrl = UICtrl::Instance();
+  const platform::Handle<UICtrl> ctrl(UICtrl::Instance());
   const uint64_t playTimes = UserData::PlayTimes();
   ASSERT_TRUE(driver.Press("HomeUI/Play"));
   // No part of the run loses; the screens still keep the branch for it.
