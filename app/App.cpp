@@ -214,12 +214,10 @@ int RunApp(int argc, char** argv) {
   LoopOptions loop;
   loop.frames = o.frames;
   // A picture is of a fixed moment: frame N at 1/60 s of game time per frame, however slow the
-  // machine draws. With --start, frame N of the run: the start-up screens play out first (for a
-  // minute's worth of frames at most: a start-up frozen offline never ends).
+  // machine draws. With --start, frame N of the run: the start-up screens play out first.
   loop.fixedStep = !o.screenshot.empty();
   if (loop.fixedStep && o.start && engine.activeScene().buildIndex() != Brinehold::Skyvolt::kGameScene) {
     LoopOptions startup;
-    startup.frames = std::max(o.frames, 3600);
     startup.until = [&engine] { return engine.activeScene().buildIndex() == Brinehold::Skyvolt::kGameScene; };
     // A launch that never gets there (no network: the game waits behind the mask) still ends: the
     // start-up gets at most 30 s of frames, far more than its longest (about 6.5 s).
