@@ -127,12 +127,13 @@ bool ProgressionPilot::Inventory() {
       const int models = data ? static_cast<int>(data->PlaneData.data.size()) : 0;
       // The way back (the home tab) must be in reach too: a banner over the tab bar would keep
       // the pilot in the hangar.
-      if (plane + 1 >= models || data->GetPlane(plane + 1).year > UserData::HighestNumberYearInGame() ||
+      if (hangarSeen_ || plane + 1 >= models || data->GetPlane(plane + 1).year > UserData::HighestNumberYearInGame() ||
           !pressable_("ToggleGroup/HomeTab") ||
           !tap_("ToggleGroup/InventoryTab"))
         return false;
       hangar_ = Hangar::Opened;
       hangarFrames_ = 0;
+      hangarSeen_ = true;
       return true;
     }
     case Hangar::Opened:

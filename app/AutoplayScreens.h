@@ -6,7 +6,7 @@
 // Before the run (home screen):
 // - an offer before the level: its claim (a video) once when an ad has filled and the pilot takes
 //   rewarded offers (career), else its skip button as soon as it shows;
-// - career, once a visit: when the next plane model was reached in a run, the inventory tab, a
+// - career, once a program run: when the next plane model was reached in a run, the inventory tab, a
 //   look at the first card's information panel, back home (the unlock's video is not taken: the
 //   banner shown after a video covers the tab bar, the hangar's only way out).
 // After the run:
@@ -80,6 +80,9 @@ class ProgressionPilot {
   std::set<std::string> claimed_;
   Hangar hangar_ = Hangar::Idle;
   int hangarFrames_ = 0;
+  // The hangar is visited once a program run: a banner that comes back over the tab bar while the
+  // pilot is inside would keep it there.
+  static inline bool hangarSeen_ = false;
 };
 
 }  // namespace skyvolt_app
