@@ -87,8 +87,9 @@ echo "resident memory (KiB) after run:"
 step=$(( RUNS > 400 ? 50 : 20 ))
 awk -v last="$RUNS" -v step="$step" '$1 == 20 || $1 == 50 || $1 % step == 0 || $1 == last { if ($1 >= 20) printf "  run %4d  %8d\n", $1, $2 }' "$WORK/rss.txt" | uniq
 awk '$1 == 20 { a = $2 } END { b = $2; printf "growth from run 20 to run %d: %d KiB (%.1f KiB a run)\n", $1, b - a, (b - a) / ($1 - 20 > 0 ? $1 - 20 : 1) }' "$WORK/rss.txt"
-# Flat: from run 50 on, every reading within 5 % of run 50's.
+# Flat: from run 50 on, no reading more than 5 % over run 50's (a fall is no growth: the last
+# reading can come while the process is already letting go of its memory).
 awk '$1 == 50 { base = $2 } $1 >= 50 { if ($2 > max) max = $2; if (min == 0 || $2 < min) min = $2 }
      END { printf "from run 50 to run %d: %d to %d KiB, %+.1f %% at most over run 50\n", $1, min, max, (max - base) * 100.0 / base;
-           exit (max > base * 1.05 || min < base * 0.95) ? 1 : 0 }' "$WORK/rss.txt" ||
+           exit (max > base * 1.05) ? 1 : 0 }' "$WORK/rss.txt" ||
   fail "resident memory is not flat within 5 % from run 50 on"
