@@ -74,7 +74,7 @@ platform::ScreenInsets SafeInsets(const Options& o) {
 
 }  // namespace
 
-int RunApp(int argc, char** argv) {
+int RunApp(int argc, char** argv, AutoplayTimings* autoplayTimings) {
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseCommandLine(args);
   if (parsed.error) return Fail(*parsed.error + " (see --help)", 2);
@@ -208,6 +208,7 @@ int RunApp(int argc, char** argv) {
     autoplay.runs = o.runs;
     autoplay.seed = o.seed;
     autoplay.career = o.career;
+    autoplay.timings = autoplayTimings;
     return RunAutoplay(engine, *services.input, window.get(), autoplay, std::cout);
   }
 

@@ -4,7 +4,10 @@
 
 namespace skyvolt_app {
 
-// Returns the process exit status.
-int RunApp(int argc, char** argv);
+struct AutoplayTimings;
+
+// Returns the process exit status. `autoplayTimings`: filled with where an autoplay's time went
+// (benchmarks).
+int RunApp(int argc, char** argv, AutoplayTimings* autoplayTimings = nullptr);
 
 }  // namespace skyvolt_app

@@ -75,6 +75,39 @@ class Frames {
   Clock::time_point last_;
 };
 
+// Splits the wall time of the runs between frames (by what the visit was doing) and the driver's own
+// work, when asked to.
+class TimeSplit {
+ public:
+  explicit TimeSplit(AutoplayTimings* timings) : t_(timings) {
+    if (t_) t_->started = last_ = Clock::now();
+  }
+  // Around one engine frame; `part`: what the visit was doing when the frame began.
+  void BeforeFrame() {
+    if (!t_) return;
+    const auto now = Clock::now();
+    t_->driverSeconds += std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+  void AfterFrame(AutoplayTimings::Part AutoplayTimings::*part) {
+    if (!t_) return;
+    const auto now = Clock::now();
+    AutoplayTimings::Part& p = t_->*part;
+    ++p.frames;
+    p.seconds += std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+  }
+  void Finish() {
+    if (!t_) return;
+    BeforeFrame();
+    t_->finished = last_;
+  }
+
+ private:
+  AutoplayTimings* t_;
+  Clock::time_point last_;
+};
+
 std::string Number(float v) { return fmt::format("{}", v == 0 ? 0.0f : v); }
 
 // The screens' finger (the autopilot steers with finger 0).
@@ -310,6 +343,7 @@ std::string PurchasesJson(const std::vector<Purchase>& purchases) {
 
 int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform::Window* window,
                 const AutoplayOptions& options, std::ostream& out) {
+  TimeSplit split(options.timings);
   Frames frames(engine, input, window);
   ScreenFinger finger(engine, input);
   bool allWon = true;
@@ -334,7 +368,14 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     double endedAt = -1;
     const double loadTime = engine.clock().time;
     while (pilotHandle) {
-      if (!frames.Next()) {
+      AutoplayTimings::Part AutoplayTimings::*part =
+          !pilotHandle->record().started ? &AutoplayTimings::home
+          : !pilotHandle->record().ended ? &AutoplayTimings::run
+                                         : &AutoplayTimings::after;
+      split.BeforeFrame();
+      const bool shown = frames.Next();
+      split.AfterFrame(pilotHandle ? part : &AutoplayTimings::reload);
+      if (!shown) {
         closed = true;
         break;
       }
@@ -379,7 +420,10 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     if (timedOut || stuck) {
       // The screens will not reload the scene: the driver does, so the next run can start.
       engine.ReloadActiveScene();
-      if (!frames.Next()) break;
+      split.BeforeFrame();
+      const bool shown = frames.Next();
+      split.AfterFrame(&AutoplayTimings::reload);
+      if (!shown) break;
     }
     // The next visit draws from its own seed, before the reloaded scene's first run.
     platform::Random::InitState(seed + 1);
@@ -404,6 +448,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     line += fmt::format(R"(,"wallMs":{}}})", wallMs);
     out << line << std::endl;
   }
+  split.Finish();
   return allWon ? 0 : 1;
 }
 

@@ -31,6 +31,7 @@
 // the scenes and loads the game scene (with the random source seeded for run 1).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 
@@ -42,12 +43,28 @@ class Window;
 
 namespace skyvolt_app {
 
+// Where the wall time of an autoplay went (filled when AutoplayOptions::timings is set; reading the
+// clock twice a frame costs a little, so only measurements ask for it).
+struct AutoplayTimings {
+  struct Part {
+    long long frames = 0;  // engine frames
+    double seconds = 0;    // wall seconds inside those frames' engine steps
+  };
+  Part home;     // from the scene's load until the run started (home screen, offers before a level)
+  Part run;      // from the run's start to its end
+  Part after;    // the screens after the run's end, until they ask for the scene again
+  Part reload;   // the frame at whose end the game scene was built again (its step includes the reload)
+  double driverSeconds = 0;  // the driver's own work between frames: presses, looks at the screens, lines
+  std::chrono::steady_clock::time_point started, finished;  // RunAutoplay's entry and return
+};
+
 struct AutoplayOptions {
   int runs = 1;                  // runs to play
   uint64_t seed = 1;             // seed of the first run; run i uses seed + i
   bool career = false;           // buy upgrades and take rewarded offers between runs
   float maxGameSeconds = 600;    // a run still going after this much game time is given up
   float maxScreenSeconds = 120;  // the screens around a run must be through within this much game time
+  AutoplayTimings* timings = nullptr;  // filled with where the time went, when set
 };
 
 // Plays the runs; returns 0 when every run ended as a win, 1 otherwise. With a window, frames take

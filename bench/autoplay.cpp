@@ -12,6 +12,14 @@
 //   cpu_speed_x    the same game seconds per second of processor time the whole process used (all
 //                  its threads): the figure to read on a shared, oversubscribed machine.
 //   wins           runs won (all 30 on the shipped levels).
+//
+// BM_HeadlessAutoplay30RunsWhereTimeGoes plays the same command once more with the driver timing
+// each frame (two clock reads a frame, so its total is not the figure above) and splits its wall
+// time: start_ms (the command's start until the first run's visit: the data check, services, the
+// first game scene), teardown_ms (after the last line until the command returns), driver_ms (the
+// driver's presses and looks between frames), and for each kind of frame its count and mean wall
+// microseconds: home_* (home screen until the run starts), run_*, after_* (the screens after the
+// run until they ask for the scene again), reload_* (the frame that builds the game scene again).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +35,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Autoplay.h"
 #include "platform/log/Log.h"
 
 namespace {
@@ -37,10 +46,11 @@ struct Played {
   int status = 0;
   double wallSeconds = 0;
   double cpuSeconds = 0;
+  double startSeconds = 0, teardownSeconds = 0;  // with timings
   std::vector<nlohmann::json> lines;
 };
 
-Played Play(int runs, int seed) {
+Played Play(int runs, int seed, skyvolt_app::AutoplayTimings* timings = nullptr) {
   const std::string dataDir =
       (std::filesystem::temp_directory_path() / ("skyvolt-bench-autoplay-" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(dataDir);
@@ -54,8 +64,13 @@ Played Play(int runs, int seed) {
   const Clock::time_point t0 = Clock::now();
   const std::clock_t c0 = std::clock();
   Played p;
-  p.status = skyvolt_app::RunApp(static_cast<int>(argv.size()), argv.data());
-  p.wallSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  p.status = skyvolt_app::RunApp(static_cast<int>(argv.size()), argv.data(), timings);
+  const Clock::time_point t1 = Clock::now();
+  p.wallSeconds = std::chrono::duration<double>(t1 - t0).count();
+  if (timings) {
+    p.startSeconds = std::chrono::duration<double>(timings->started - t0).count();
+    p.teardownSeconds = std::chrono::duration<double>(t1 - timings->finished).count();
+  }
   p.cpuSeconds = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
   std::cout.rdbuf(was);
   std::filesystem::remove_all(dataDir);
@@ -93,5 +108,28 @@ void BM_HeadlessAutoplay30Runs(benchmark::State& state) {
   state.counters["wins"] = runs ? static_cast<double>(wins) / (runs / 30.0) : 0;
 }
 BENCHMARK(BM_HeadlessAutoplay30Runs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessAutoplay30RunsWhereTimeGoes(benchmark::State& state) {
+  platform::Log::SetQuiet(true);
+  for (auto _ : state) {
+    skyvolt_app::AutoplayTimings t;
+    Played p = Play(30, 1, &t);
+    if (p.lines.size() != 30) {
+      state.SkipWithError("the command did not print 30 lines");
+      return;
+    }
+    state.counters["start_ms"] = p.startSeconds * 1000;
+    state.counters["teardown_ms"] = p.teardownSeconds * 1000;
+    state.counters["driver_ms"] = t.driverSeconds * 1000;
+    const std::pair<const char*, const skyvolt_app::AutoplayTimings::Part*> parts[] = {
+        {"home", &t.home}, {"run", &t.run}, {"after", &t.after}, {"reload", &t.reload}};
+    for (const auto& [name, part] : parts) {
+      state.counters[std::string(name) + "_frames"] = static_cast<double>(part->frames);
+      state.counters[std::string(name) + "_ms"] = part->seconds * 1000;
+      state.counters[std::string(name) + "_us_per_frame"] = part->frames ? part->seconds * 1e6 / part->frames : 0;
+    }
+  }
+}
+BENCHMARK(BM_HeadlessAutoplay30RunsWhereTimeGoes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
