@@ -12,9 +12,15 @@
 #include "platform/engine/Transform.h"
 #include "screens/BoxRewardCtrl.h"
 #include "screens/BoxRewardItem.h"
+#include "screens/DoublePlaneOfferPopup.h"
+#include "screens/DroneOfferPopup.h"
+#include "screens/EndGameUI.h"
 #include "screens/MysteryBoxUI.h"
+#include "screens/OnStartPopupCtrls.h"
+#include "screens/PopUpClaimUI.h"
 #include "screens/ScreenAds.h"
 #include "screens/UICtrl.h"
+#include "screens/WeaponOfferPopUp.h"
 #include "screens/panels/BaseUI.h"
 
 namespace skyvolt_app {
@@ -76,37 +82,94 @@ std::string ScreenLog::Json() const {
   return s + "]";
 }
 
-bool ProgressionPilot::ClaimOnce(const std::string& path) {
-  if (claimed_.count(path) || !Brinehold::Skyvolt::ScreenAds::HasRewardVideo() || !pressable_(path)) return false;
+bool ProgressionPilot::Panel::open() const {
+  if (!known) return true;
+  platform::GameObject* o = object.get();
+  return o && o->activeInHierarchy();
+}
+
+void ProgressionPilot::TakeScreens() {
+  using Brinehold::Skyvolt::UICtrl;
+  UICtrl* ctrl = UICtrl::Instance();
+  if (ctrl_ && ctrl_.get() == ctrl) return;
+  ctrl_ = ctrl;
+  // Only a panel whose object carries the name its widgets' paths start with stands for them.
+  auto take = [](Panel& panel, platform::GameObject* o, const char* name) {
+    panel.object = o;
+    panel.known = o && o->name() == name;
+  };
+  static const char* const kOffers[3] = {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"};
+  Brinehold::Skyvolt::OnStartPopupCtrls* offers = nullptr;
+  if (platform::GameObject* popups = ctrl ? ctrl->Popup.get() : nullptr)
+    if (platform::Transform* queue = popups->transform().Find("StartOffers"))
+      offers = queue->gameObject().GetComponent<Brinehold::Skyvolt::OnStartPopupCtrls>();
+  auto objectOf = [](const auto& handle) -> platform::GameObject* {
+    auto* c = handle.get();
+    return c ? &c->gameObject() : nullptr;
+  };
+  take(startOffers_[0], offers ? objectOf(offers->weaponOfferPopUp) : nullptr, kOffers[0]);
+  take(startOffers_[1], offers ? objectOf(offers->doublePlaneOffer) : nullptr, kOffers[1]);
+  take(startOffers_[2], offers ? objectOf(offers->droneOfferUI) : nullptr, kOffers[2]);
+  take(claim_, ctrl ? objectOf(ctrl->popUpClaim) : nullptr, "PopUpClaimUI");
+  take(itemOffer_, ctrl ? ctrl->itemOfferPopup.get() : nullptr, "ItemOfferPopup");
+  take(inventory_, ctrl ? ctrl->inventoryUI.get() : nullptr, "InventoryUI");
+  take(planeInfo_, ctrl ? ctrl->planeInforUI.get() : nullptr, "PlaneInforUI");
+  mysteryBox_ = nullptr;
+  mysteryBoxKnown_ = false;
+  if (platform::GameObject* end = ctrl ? ctrl->endGameUI.get() : nullptr)
+    if (auto* endGame = end->GetComponent<Brinehold::Skyvolt::EndGameUI>())
+      if (auto* base = endGame->mysteryBoxUI.get())
+        if (auto* box = dynamic_cast<Brinehold::Skyvolt::MysteryBoxUI*>(base)) {
+          mysteryBox_ = box;
+          mysteryBoxKnown_ = true;
+        }
+}
+
+bool ProgressionPilot::ClaimOnce(const std::string& path, bool open) {
+  // The ad check comes first even for a closed panel: asking whether a video has filled requests
+  // one when none is loading, and the runs' lines follow from when the videos come.
+  if (claimed_.count(path) || !Brinehold::Skyvolt::ScreenAds::HasRewardVideo() || !open || !pressable_(path))
+    return false;
   claimed_.insert(path);
   return tap_(path);
 }
 
-bool ProgressionPilot::BeforePlay() { return StartOffers() || (career_ && Inventory()); }
+bool ProgressionPilot::BeforePlay() {
+  TakeScreens();
+  return StartOffers() || (career_ && Inventory());
+}
 
 bool ProgressionPilot::AfterRun() {
-  if (tap_("PopUpClaimUI/MainFrame/Body/Claim")) return true;
+  TakeScreens();
+  if (claim_.open() && tap_("PopUpClaimUI/MainFrame/Body/Claim")) return true;
   return ItemOffer() || MysteryBox();
 }
 
 bool ProgressionPilot::StartOffers() {
-  for (const char* offer : {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"}) {
-    const std::string body = std::string(offer) + "/MainFrame/Body/";
-    if (career_ && ClaimOnce(body + "Claim")) return true;
-    if (tap_(body + "Skip")) return true;
+  static const char* const kOffers[3] = {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"};
+  for (int i = 0; i < 3; ++i) {
+    const bool open = startOffers_[i].open();
+    const std::string body = std::string(kOffers[i]) + "/MainFrame/Body/";
+    if (career_ && ClaimOnce(body + "Claim", open)) return true;
+    if (open && tap_(body + "Skip")) return true;
   }
   return false;
 }
 
 bool ProgressionPilot::ItemOffer() {
+  const bool open = itemOffer_.open();
   const std::string body = "ItemOfferPopup/MainFrame/Body/";
-  return ClaimOnce(body + "Claim") || tap_(body + "Reject");
+  return ClaimOnce(body + "Claim", open) || (open && tap_(body + "Reject"));
 }
 
 bool ProgressionPilot::MysteryBox() {
   using Brinehold::Skyvolt::BoxRewardCtrl;
   using Brinehold::Skyvolt::MysteryBoxUI;
-  auto* panel = engine_.FindObjectOfType<MysteryBoxUI>();
+  MysteryBoxUI* panel = nullptr;
+  if (!mysteryBoxKnown_)
+    panel = engine_.FindObjectOfType<MysteryBoxUI>();
+  else if (MysteryBoxUI* box = mysteryBox_.get(); box && box->gameObject().activeInHierarchy())
+    panel = box;
   if (!panel || panel->continued()) return false;
   BoxRewardCtrl* boxes = panel->rewardCtrl.get();
   const bool closedLeft = boxes && !boxes->items.empty();
@@ -122,24 +185,30 @@ bool ProgressionPilot::Inventory() {
   const int plane = UserData::PlaneLevel();
   switch (hangar_) {
     case Hangar::Idle: {
-      // Worth a visit when the next model was reached in a run.
+      // Worth a visit when the next model was reached in a run and a video can unlock it.
       const auto* data = Brinehold::Skyvolt::GameData::Ins();
       const int models = data ? static_cast<int>(data->PlaneData.data.size()) : 0;
-      // The way back (the home tab) must be in reach too: a banner over the tab bar would keep
-      // the pilot in the hangar.
-      if (hangarSeen_ || plane + 1 >= models || data->GetPlane(plane + 1).year > UserData::HighestNumberYearInGame() ||
-          !pressable_("ToggleGroup/HomeTab") ||
-          !tap_("ToggleGroup/InventoryTab"))
+      if (plane + 1 >= models || data->GetPlane(plane + 1).year > UserData::HighestNumberYearInGame() ||
+          !Brinehold::Skyvolt::ScreenAds::HasRewardVideo() || !tap_("ToggleGroup/InventoryTab"))
         return false;
       hangar_ = Hangar::Opened;
       hangarFrames_ = 0;
-      hangarSeen_ = true;
       return true;
     }
     case Hangar::Opened:
-      // The unlock's video is left alone: the banner that comes back after a video covers the tab
-      // bar, and with it the only way out of the hangar.
-      if (++hangarFrames_ > 30) {
+      if (tap_(Card(plane + 1) + "/Unlock")) {
+        hangar_ = Hangar::Unlocking;
+        yearsBefore_ = UserData::YearAdded();
+        planeBefore_ = plane;
+        hangarFrames_ = 0;
+      } else if (++hangarFrames_ > 30) {
+        hangar_ = Hangar::Info;
+        hangarFrames_ = 0;
+      }
+      return true;
+    case Hangar::Unlocking:
+      // The video pays years (or the model itself); one that pays nothing is waited for a while.
+      if (UserData::YearAdded() != yearsBefore_ || plane != planeBefore_ || ++hangarFrames_ > kWaitFrames) {
         hangar_ = Hangar::Info;
         hangarFrames_ = 0;
       }
@@ -152,8 +221,15 @@ bool ProgressionPilot::Inventory() {
       return true;
     case Hangar::Leaving:
       if (++hangarFrames_ < kLookFrames) return true;  // a look at the information panel
-      if (tap_("PlaneInforUI/MainFrame/Body/Exit")) return true;
-      if (tap_("ToggleGroup/HomeTab") || hangarFrames_ > kWaitFrames) hangar_ = Hangar::Done;
+      // Home again once the hangar has closed; until then the information panel's exit, then the
+      // home tab, pressed again while a press has not taken.
+      if (inventory_.known && !inventory_.open() && !planeInfo_.open()) {
+        hangar_ = Hangar::Done;
+        return false;
+      }
+      if (planeInfo_.open() && tap_("PlaneInforUI/MainFrame/Body/Exit")) return true;
+      if (tap_("ToggleGroup/HomeTab") && !inventory_.known) hangar_ = Hangar::Done;
+      if (hangarFrames_ > kWaitFrames) hangar_ = Hangar::Done;
       return true;
     case Hangar::Done:
       return false;

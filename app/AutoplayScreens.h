@@ -6,14 +6,18 @@
 // Before the run (home screen):
 // - an offer before the level: its claim (a video) once when an ad has filled and the pilot takes
 //   rewarded offers (career), else its skip button as soon as it shows;
-// - career, once a program run: when the next plane model was reached in a run, the inventory tab, a
-//   look at the first card's information panel, back home (the unlock's video is not taken: the
-//   banner shown after a video covers the tab bar, the hangar's only way out).
+// - career, once a visit: when the next plane model can be unlocked and an ad has filled, the
+//   inventory tab, one unlock video, a look at the first card's information panel, back home
+//   through the tab bar (the screens keep it above the banner).
 // After the run:
 // - the mystery box: a closed box while keys are left, three more keys by video once when an ad
 //   has filled (career) and boxes are left, then continue;
 // - the reward popup of a special prize: claim;
 // - the item offer: claim when an ad has filled (once), else "later" when it shows.
+//
+// The pilot asks for a widget only while its panel is open: the panels are taken from the screen
+// controller once a scene, so a frame with nothing to press costs a few flag reads instead of walks
+// over the scene.
 //
 // ScreenLog names what is on top every few frames and keeps, in order of first sight, every screen
 // a visit met ("HomeUI", "WeaponOfferPopUp", "MysteryBoxUI", ...).
@@ -24,9 +28,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Object.h"
+
 namespace platform {
 class Engine;
-}
+class GameObject;
+}  // namespace platform
+
+namespace Brinehold::Skyvolt {
+class MysteryBoxUI;
+class UICtrl;
+}  // namespace Brinehold::Skyvolt
 
 namespace skyvolt_app {
 
@@ -68,10 +80,21 @@ class ProgressionPilot {
   bool Inventory();
   bool MysteryBox();
   bool ItemOffer();
-  // Claim `path` once (when an ad has filled); the first press counts even when the video fails.
-  bool ClaimOnce(const std::string& path);
+  // Claim `path` once (when an ad has filled and its panel is `open`); the first press counts even
+  // when the video fails.
+  bool ClaimOnce(const std::string& path, bool open = true);
 
-  enum class Hangar { Idle, Opened, Info, Leaving, Done };
+  enum class Hangar { Idle, Opened, Unlocking, Info, Leaving, Done };
+
+  // A panel the pilot presses in, taken once a scene. Unknown (not found when the scene's screens
+  // were taken): its widgets are asked for every time, as without the cache.
+  struct Panel {
+    platform::Handle<platform::GameObject> object;
+    bool known = false;
+    bool open() const;
+  };
+  // The scene's panels, taken again once the screen controller is a new one (a reload).
+  void TakeScreens();
 
   platform::Engine& engine_;
   Tap tap_;
@@ -80,9 +103,13 @@ class ProgressionPilot {
   std::set<std::string> claimed_;
   Hangar hangar_ = Hangar::Idle;
   int hangarFrames_ = 0;
-  // The hangar is visited once a program run: a banner that comes back over the tab bar while the
-  // pilot is inside would keep it there.
-  static inline bool hangarSeen_ = false;
+  int yearsBefore_ = 0, planeBefore_ = 0;  // the save's years and model when the unlock was pressed
+
+  platform::Handle<Brinehold::Skyvolt::UICtrl> ctrl_;  // whose screens these are
+  Panel startOffers_[3];  // the weapon, double plane and drone offers before a level
+  Panel claim_, itemOffer_, inventory_, planeInfo_;
+  platform::Handle<Brinehold::Skyvolt::MysteryBoxUI> mysteryBox_;
+  bool mysteryBoxKnown_ = false;
 };
 
 }  // namespace skyvolt_app

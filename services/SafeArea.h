@@ -1,11 +1,14 @@
-// SafeArea: fits a screen's content rectangle to the device's safe area (notches, rounded corners)
-// and lifts its bottom edge above the banner ad.
+// SafeArea: fits a screen's content rectangle to the device's safe area (notches, rounded corners,
+// the gesture bar) and lifts its bottom edge above the banner ad, so that nothing pressable lies
+// under either.
 //
-// On its first frame: anchorMax = ((S.x + S.width) / W, (S.y + S.height) / H) with the safe area S
-// and the screen W x H, pivot top-left; heightRatio = the canvas reference height / S.height (canvas
-// units per pixel of the safe area). Then, and whenever the banner's height changes:
-// sizeDelta.y = -(banner height x heightRatio) (the bottom edge moves up by that much; 0 when the
-// height is not a number), sizeDelta.x untouched.
+// On its first frame, and again whenever the screen's size, its safe area or the canvas scale
+// changes: anchorMin = (S.x / W, S.y / H), anchorMax = ((S.x + S.width) / W, (S.y + S.height) / H)
+// with the safe area S and the screen W x H, pivot top-left, anchored position 0; heightRatio = the
+// canvas units per screen pixel of the enclosing canvas. Then, and whenever the banner's height
+// changes: sizeDelta.y = -(the part of the banner above the safe area's bottom x heightRatio), so the
+// bottom edge ends right above the banner strip, which sits at the screen's bottom edge (0 when the
+// height is not a number or the banner is lower than the safe area's bottom); sizeDelta.x untouched.
 //
 // The banner's height and its change notification come from the ad service, which sits above this
 // layer: start-up connects them with SetBannerSource. With no source the banner counts as 0 high.
@@ -16,6 +19,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 class RectTransform;
@@ -26,7 +30,7 @@ namespace Brinehold::Skyvolt {
 class SafeArea : public platform::Component {
  public:
   platform::Handle<platform::RectTransform> recTransform;  // its own rectangle, taken on the first frame
-  float heightRatio = 1;                                   // canvas units per safe-area pixel
+  float heightRatio = 1;                                   // canvas units per screen pixel
 
   // Where the banner's height (pixels) comes from, and how to hear that it changed: subscribe
   // returns a ticket that unsubscribe takes back.
@@ -39,12 +43,20 @@ class SafeArea : public platform::Component {
   static void ClearBannerSource();
 
   void Start() override;
+  // Fits again when the screen or its safe area changed (a window resized, a phone turned).
+  void Update() override;
   void OnDestroy() override;
   // Moves the bottom edge above the banner.
   void OnBannerHeightChanged();
 
  private:
+  void Fit();
+
   int ticket_ = -1;
+  // What the last fit was made for.
+  int width_ = 0, height_ = 0;
+  platform::Rect safe_{};
+  float scale_ = 0;
 };
 
 }  // namespace Brinehold::Skyvolt

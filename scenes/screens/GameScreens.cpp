@@ -3,7 +3,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/SafeArea.h"
 #include "scenes/screens/EndGameUIBuilder.h"
 #include "scenes/screens/HomeUIBuilder.h"
 #include "scenes/screens/InGameUIBuilder.h"
@@ -20,6 +19,7 @@
 #include "screens/BackgroundPause.h"
 #include "screens/UICtrl.h"
 #include "screens/panels/FadeUI.h"
+#include "services/SafeArea.h"
 
 namespace Brinehold::Skyvolt {
 
@@ -30,8 +30,10 @@ UICtrl& BuildGameScreens() {
   auto& ctrl = canvas->AddComponent<UICtrl>();
   canvas->AddComponent<BackgroundPause>();
 
+  // Every screen, the top bar, the tab bar and the popups sit in the safe area and above the banner,
+  // so nothing the player presses lies under either; the fade cover below spans the whole screen.
   platform::GameObject& safe = ScreenWidgets::Stretched(canvas->transform(), "SafeArea");
-  safe.AddComponent<platform::SafeArea>();
+  safe.AddComponent<SafeArea>();
   platform::GameObject& screens = ScreenWidgets::Stretched(safe.transform(), "UI");
   ctrl.UI = &screens;
   ctrl.homeUI = &BuildHomeUI(screens.transform()).gameObject();

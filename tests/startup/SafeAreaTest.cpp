@@ -42,9 +42,9 @@ class SafeAreaTest : public startup_test::StartupWorld {
     SafeArea::ClearBannerSource();
     StartupWorld::TearDown();
   }
-  // A canvas on a 1080 x `screenHeight` screen with a stretched content rectangle carrying SafeArea.
-  SafeArea& Content(int screenHeight, platform::Rect safe) {
-    input->SetScreenSize(1080, screenHeight);
+  // A canvas on a `width` x `height` screen with a stretched content rectangle carrying SafeArea.
+  SafeArea& Content(int width, int height, platform::Rect safe) {
+    input->SetScreenSize(width, height);
     input->SetSafeArea(safe);
     auto* canvasObject = platform::GameObject::Create("Canvas");
     canvasObject->AddComponent<platform::Canvas>();
@@ -54,33 +54,80 @@ class SafeAreaTest : public startup_test::StartupWorld {
     Frames(1);
     return area;
   }
+  SafeArea& Content(int height, platform::Rect safe) { return Content(1080, height, safe); }
 
   FakeBanner banner;
 };
 
-TEST_F(SafeAreaTest, ABannerOf100On2400SafePixelsTakes80UnitsOffTheBottom) {
-  banner.height = 100;
-  SafeArea& area = Content(2400, {0, 0, 1080, 2400});
-  EXPECT_FLOAT_EQ(area.heightRatio, 1920.0f / 2400.0f);
-  platform::RectTransform& rect = *area.recTransform;
-  EXPECT_FLOAT_EQ(rect.sizeDelta.y, -80);
-  EXPECT_FLOAT_EQ(rect.sizeDelta.x, 0);
-  EXPECT_FLOAT_EQ(rect.rect().height, rect.parentRect()->rect().height - 80);
-
-  // A later change of the banner moves the edge again, from the full height, not from the last one.
-  banner.Change(50);
-  EXPECT_FLOAT_EQ(rect.sizeDelta.y, -40);
-  banner.Change(NAN);
-  EXPECT_FLOAT_EQ(rect.sizeDelta.y, 0);
+TEST_F(SafeAreaTest, TheContentEndsRightAboveTheBannerWhateverTheScreensShape) {
+  // The canvas scales by the width: canvas units per pixel differ from the reference height over
+  // the screen's height on any screen not shaped 9:16.
+  struct Case {
+    int width, height;
+    float banner;    // pixels
+    float units;     // canvas units taken off the bottom
+  } cases[] = {{1080, 1920, 100, 100}, {1080, 2400, 100, 100}, {540, 1200, 100, 200}, {720, 1280, 150, 225}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    banner.height = c.banner;
+    SafeArea& area = Content(c.width, c.height, {0, 0, float(c.width), float(c.height)});
+    platform::RectTransform& rect = *area.recTransform;
+    EXPECT_FLOAT_EQ(rect.sizeDelta.y, -c.units);
+    EXPECT_FLOAT_EQ(rect.sizeDelta.x, 0);
+    const platform::Rect onScreen = rect.screenRect();
+    EXPECT_NEAR(onScreen.y, c.banner, 0.01f) << "the bottom edge on the banner's top";
+    EXPECT_NEAR(onScreen.y + onScreen.height, c.height, 0.01f) << "the top edge on the screen's";
+    platform::Object::Destroy(&rect.transform().parent()->gameObject());
+    Frames(1);
+  }
 }
 
-TEST_F(SafeAreaTest, TheTopRightCornerFollowsTheSafeAreaAndThePivotIsTopLeft) {
+TEST_F(SafeAreaTest, ALaterBannerChangeMovesTheEdgeFromTheFullHeight) {
+  banner.height = 100;
+  SafeArea& area = Content(2400, {0, 0, 1080, 2400});
+  platform::RectTransform& rect = *area.recTransform;
+  banner.Change(50);
+  EXPECT_FLOAT_EQ(rect.sizeDelta.y, -50);
+  banner.Change(NAN);
+  EXPECT_FLOAT_EQ(rect.sizeDelta.y, 0);
+  banner.Change(INFINITY);
+  EXPECT_FLOAT_EQ(rect.sizeDelta.y, 0);
+  banner.Change(0);
+  EXPECT_FLOAT_EQ(rect.rect().height, rect.parentRect()->rect().height);
+}
+
+TEST_F(SafeAreaTest, TheRectangleKeepsToTheSafeAreaAndTheBannerOnlyLiftsWhatRisesAboveItsBottom) {
+  // A notch of 100 at the top, a gesture bar of 100 at the bottom, 80 cut off at the right.
   SafeArea& area = Content(2400, {0, 100, 1000, 2200});
   platform::RectTransform& rect = *area.recTransform;
+  EXPECT_FLOAT_EQ(rect.anchorMin.x, 0);
+  EXPECT_FLOAT_EQ(rect.anchorMin.y, 100.0f / 2400.0f);
   EXPECT_FLOAT_EQ(rect.anchorMax.x, 1000.0f / 1080.0f);
   EXPECT_FLOAT_EQ(rect.anchorMax.y, 2300.0f / 2400.0f);
   EXPECT_EQ(rect.pivot, glm::vec2(0, 1));
-  EXPECT_FLOAT_EQ(area.heightRatio, 1920.0f / 2200.0f);
+  EXPECT_FLOAT_EQ(area.heightRatio, 1);
+  struct Case {
+    float banner, bottom;  // pixels: the banner's height, where the content's bottom edge lands
+  } cases[] = {{0, 100}, {80, 100}, {100, 100}, {150, 150}, {300, 300}};
+  for (const Case& c : cases) {
+    banner.Change(c.banner);
+    EXPECT_NEAR(rect.screenRect().y, c.bottom, 0.01f) << "banner " << c.banner;
+    EXPECT_NEAR(rect.screenRect().y + rect.screenRect().height, 2300, 0.01f);
+  }
+}
+
+TEST_F(SafeAreaTest, AScreenThatChangesSizeIsFittedAgainWithTheBannerStillCleared) {
+  banner.height = 100;
+  SafeArea& area = Content(1920, {0, 0, 1080, 1920});
+  platform::RectTransform& rect = *area.recTransform;
+  // The window is made half as wide and gets a notch.
+  input->SetScreenSize(540, 1200);
+  input->SetSafeInsets({60, 0, 0, 0});
+  Frames(1);
+  EXPECT_FLOAT_EQ(area.heightRatio, 2);
+  EXPECT_FLOAT_EQ(rect.anchorMax.y, 1140.0f / 1200.0f);
+  EXPECT_NEAR(rect.screenRect().y, 100, 0.01f);
+  EXPECT_NEAR(rect.screenRect().y + rect.screenRect().height, 1140, 0.01f);
 }
 
 TEST_F(SafeAreaTest, ItStopsListeningWhenDestroyedAndCountsNoSourceAsNoBanner) {
