@@ -36,6 +36,7 @@
 #include "screens/EndGameOfferUI.h"
 #include "screens/HomeUI.h"
 #include "screens/ScreenAds.h"
+#include "screens/UICtrl.h"
 
 namespace skyvolt_app {
 
@@ -207,10 +208,10 @@ struct Offer {
   int64_t price = -1;  // -1: a rewarded button
 };
 
-std::vector<Offer> HomeOffers(platform::Engine& engine) {
+std::vector<Offer> HomeOffers(Brinehold::Skyvolt::HomeUI* home) {
   using Brinehold::Skyvolt::HomeUI;
   std::vector<Offer> offers;
-  if (auto* home = engine.FindObjectOfType<HomeUI>()) {
+  if (home) {
     offers.push_back({"home", "fireRate", "HomeUI/BottomGroup/EconomyGroup/FireRateSlot/FireRateButton",
                       HomeUI::Price(home->fireRateCost)});
     offers.push_back({"home", "year", "HomeUI/BottomGroup/EconomyGroup/YearSlot/YearButton", HomeUI::Price(home->yearCost)});
@@ -222,10 +223,9 @@ std::vector<Offer> HomeOffers(platform::Engine& engine) {
   return offers;
 }
 
-std::vector<Offer> EndOffers(platform::Engine& engine) {
-  using Brinehold::Skyvolt::EndGameOfferUI;
+std::vector<Offer> EndOffers(Brinehold::Skyvolt::EndGameOfferUI* offer) {
   std::vector<Offer> offers;
-  if (auto* offer = engine.FindObjectOfType<EndGameOfferUI>()) {
+  if (offer) {
     auto price = [](int cost) { return static_cast<int64_t>(cost < 0 ? 0 : cost); };
     offers.push_back({"offer", "fireRange", "EndGameOfferUI/MainFrame/Body/FireRangeRow/FireRangeButton",
                       price(offer->fireRangeCost)});
@@ -262,23 +262,25 @@ class Visit {
     if (++frames_ < 3) return;  // every screen has had its first run
     if (!started) {
       if (screens_.BeforePlay()) return;
-      if (!cashStart && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
-      if (career_ && Buy(HomeOffers(engine_))) return;
-      Tap("HomeUI/Play");
+      const bool home = Open(&Brinehold::Skyvolt::UICtrl::homeUI);
+      if (!cashStart && home && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
+      if (career_ && Buy(HomeOffers(OpenPanel(homePanel_, &Brinehold::Skyvolt::UICtrl::homeUI)))) return;
+      if (home) Tap("HomeUI/Play");
       return;
     }
     if (!ended) return;
-    if (Tap("RewardModelUI/Claim")) return;
+    if (Open(&Brinehold::Skyvolt::UICtrl::rewardModelUI) && Tap("RewardModelUI/Claim")) return;
     if (screens_.AfterRun()) return;
-    if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() &&
+    const bool won = Open(&Brinehold::Skyvolt::UICtrl::endGameUI);
+    if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() && won &&
         Tap("EndGameInfoUI/MainFrame/Body/Bonus/ClaimX")) {
       usedMultiplier_ = true;
       return;
     }
-    if (Tap("EndGameInfoUI/MainFrame/Body/Next")) return;
-    if (career_ && Buy(EndOffers(engine_))) return;
-    if (Tap("EndGameOfferUI/MainFrame/Body/Skip")) return;
-    Tap("RetryUI/MainFrame/Body/Retry");
+    if (won && Tap("EndGameInfoUI/MainFrame/Body/Next")) return;
+    if (career_ && Buy(EndOffers(OpenPanel(offerPanel_, &Brinehold::Skyvolt::UICtrl::endGameUI)))) return;
+    if (won && Tap("EndGameOfferUI/MainFrame/Body/Skip")) return;
+    if (Open(&Brinehold::Skyvolt::UICtrl::retryUI)) Tap("RetryUI/MainFrame/Body/Retry");
   }
 
  private:
@@ -287,6 +289,29 @@ class Visit {
     if (!o) return false;
     finger_.Press(*o);
     return true;
+  }
+
+  // False when the screen controller's screen `screen` is there and closed: nothing on it can be
+  // pressed, so its buttons are not looked for (each look is a walk of the open interface, after
+  // every frame of the screens' waits). True when it is open, or when there is no such screen to
+  // tell (the buttons are then looked for as anywhere else).
+  bool Open(platform::Handle<platform::GameObject> Brinehold::Skyvolt::UICtrl::*screen) const {
+    using Brinehold::Skyvolt::UICtrl;
+    if (!UICtrl::Initialized()) return true;
+    platform::GameObject* o = (UICtrl::Instance()->*screen).get();
+    return !o || o->activeInHierarchy();
+  }
+
+  // The panel T of the screen controller's screen `screen` when it is open, as a search of the scene
+  // for an active T finds it; the panel is remembered for the visit (the scene's screens go with it).
+  template <class T>
+  T* OpenPanel(platform::Handle<T>& panel, platform::Handle<platform::GameObject> Brinehold::Skyvolt::UICtrl::*screen) {
+    using Brinehold::Skyvolt::UICtrl;
+    if (!panel && UICtrl::Initialized())
+      if (platform::GameObject* o = (UICtrl::Instance()->*screen).get()) panel = o->GetComponentInChildren<T>(true);
+    if (!panel) return engine_.FindObjectOfType<T>();
+    T* t = panel.get();
+    return t->gameObject().activeInHierarchy() ? t : nullptr;
   }
 
   // The cheapest affordable cash upgrade, else a rewarded one when an ad has filled (each rewarded
@@ -325,6 +350,8 @@ class Visit {
   bool usedMultiplier_ = false;
   std::vector<std::string> adsTaken_;
   std::optional<Purchase> pending_;
+  platform::Handle<Brinehold::Skyvolt::HomeUI> homePanel_;
+  platform::Handle<Brinehold::Skyvolt::EndGameOfferUI> offerPanel_;
   ProgressionPilot screens_;
 };
 
