@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,27 +77,25 @@ class Frames {
   Clock::time_point last_;
 };
 
-// Splits the wall time of the runs between frames (by what the visit was doing) and the driver's own
+// Splits the time of the runs between frames (by what the visit was doing) and the driver's own
 // work, when asked to.
 class TimeSplit {
  public:
   explicit TimeSplit(AutoplayTimings* timings) : t_(timings) {
-    if (t_) t_->started = last_ = Clock::now();
+    if (!t_) return;
+    t_->started = last_ = Clock::now();
+    lastCpu_ = ThreadCpu();
   }
   // Around one engine frame; `part`: what the visit was doing when the frame began.
   void BeforeFrame() {
     if (!t_) return;
-    const auto now = Clock::now();
-    t_->driverSeconds += std::chrono::duration<double>(now - last_).count();
-    last_ = now;
+    Take(t_->driverSeconds, t_->driverCpuSeconds);
   }
   void AfterFrame(AutoplayTimings::Part AutoplayTimings::*part) {
     if (!t_) return;
-    const auto now = Clock::now();
     AutoplayTimings::Part& p = t_->*part;
     ++p.frames;
-    p.seconds += std::chrono::duration<double>(now - last_).count();
-    last_ = now;
+    Take(p.seconds, p.cpuSeconds);
   }
   void Finish() {
     if (!t_) return;
@@ -105,8 +104,24 @@ class TimeSplit {
   }
 
  private:
+  static double ThreadCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+  // Adds the time since the last call to `wall` and `cpu`.
+  void Take(double& wall, double& cpu) {
+    const auto now = Clock::now();
+    const double nowCpu = ThreadCpu();
+    wall += std::chrono::duration<double>(now - last_).count();
+    cpu += nowCpu - lastCpu_;
+    last_ = now;
+    lastCpu_ = nowCpu;
+  }
+
   AutoplayTimings* t_;
   Clock::time_point last_;
+  double lastCpu_ = 0;
 };
 
 std::string Number(float v) { return fmt::format("{}", v == 0 ? 0.0f : v); }

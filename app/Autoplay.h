@@ -43,18 +43,20 @@ class Window;
 
 namespace skyvolt_app {
 
-// Where the wall time of an autoplay went (filled when AutoplayOptions::timings is set; reading the
-// clock twice a frame costs a little, so only measurements ask for it).
+// Where the time of an autoplay went (filled when AutoplayOptions::timings is set; reading the
+// clocks twice a frame costs about a microsecond, so only measurements ask for it).
 struct AutoplayTimings {
   struct Part {
     long long frames = 0;  // engine frames
     double seconds = 0;    // wall seconds inside those frames' engine steps
+    double cpuSeconds = 0;  // the same in processor time of the game's thread (steadier under load)
   };
   Part home;     // from the scene's load until the run started (home screen, offers before a level)
   Part run;      // from the run's start to its end
   Part after;    // the screens after the run's end, until they ask for the scene again
   Part reload;   // the frame at whose end the game scene was built again (its step includes the reload)
   double driverSeconds = 0;  // the driver's own work between frames: presses, looks at the screens, lines
+  double driverCpuSeconds = 0;
   std::chrono::steady_clock::time_point started, finished;  // RunAutoplay's entry and return
 };
 

@@ -17,8 +17,9 @@
 // each frame (two clock reads a frame, so its total is not the figure above) and splits its wall
 // time: start_ms (the command's start until the first run's visit: the data check, services, the
 // first game scene), teardown_ms (after the last line until the command returns), driver_ms (the
-// driver's presses and looks between frames), and for each kind of frame its count and mean wall
-// microseconds: home_* (home screen until the run starts), run_*, after_* (the screens after the
+// driver's presses and looks between frames; driver_cpu_ms the same in processor time of the game's
+// thread), and for each kind of frame its count, wall milliseconds and processor milliseconds and
+// microseconds a frame (read these on a loaded machine): home_* (home screen until the run starts), run_*, after_* (the screens after the
 // run until they ask for the scene again), reload_* (the frame that builds the game scene again).
 #include <benchmark/benchmark.h>
 
@@ -121,12 +122,14 @@ void BM_HeadlessAutoplay30RunsWhereTimeGoes(benchmark::State& state) {
     state.counters["start_ms"] = p.startSeconds * 1000;
     state.counters["teardown_ms"] = p.teardownSeconds * 1000;
     state.counters["driver_ms"] = t.driverSeconds * 1000;
+    state.counters["driver_cpu_ms"] = t.driverCpuSeconds * 1000;
     const std::pair<const char*, const skyvolt_app::AutoplayTimings::Part*> parts[] = {
         {"home", &t.home}, {"run", &t.run}, {"after", &t.after}, {"reload", &t.reload}};
     for (const auto& [name, part] : parts) {
       state.counters[std::string(name) + "_frames"] = static_cast<double>(part->frames);
       state.counters[std::string(name) + "_ms"] = part->seconds * 1000;
-      state.counters[std::string(name) + "_us_per_frame"] = part->frames ? part->seconds * 1e6 / part->frames : 0;
+      state.counters[std::string(name) + "_cpu_ms"] = part->cpuSeconds * 1000;
+      state.counters[std::string(name) + "_cpu_us_per_frame"] = part->frames ? part->cpuSeconds * 1e6 / part->frames : 0;
     }
   }
 }
