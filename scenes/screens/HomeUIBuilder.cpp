@@ -140,7 +140,6 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
   home.fireRateAdLevelTxt = rate.adLevel;
   home.fireRateBonusPos = rate.bonusPos;
   home.fireRateEffectTxt = rate.effect;
-  // The last child of the group: the year upgrade joins once a run has been played.
   UpgradeWidgets year = Upgrade(economy.transform(), "Year", "YEARS", 345);
   home.yearButton = year.cash;
   home.yearAdButton = year.ad;
@@ -149,6 +148,10 @@ HomeUI& BuildHomeUI(platform::Transform& parent) {
   home.yearAdLevelTxt = year.adLevel;
   home.yearBonusPos = year.bonusPos;
   home.yearEffectTxt = year.effect;
+  // The group's last child, which the screen shows once a run has been played: a caption under both
+  // upgrades saying that, unlike the offers, they stay for every run. A new player sees both
+  // upgrades from the first home screen.
+  Label(economy.transform(), "Caption", "PERMANENT UPGRADES", 40, kBottom, {0, -60}, {900, 56}, Palette::Yellow);
 
   home.playBtn = &TextButton(t, "Play", "PLAY", kBottom, {0, 300}, {640, 200}, Palette::Orange, 96);
   return home;

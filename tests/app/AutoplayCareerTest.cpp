@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +83,14 @@ std::string SavedValue(const std::string& dataDir, const std::string& key) {
   return last;
 }
 
+// `skyvolt save set KEY int VALUE` on the save in `dataDir`; its exit status.
+int SaveInt(const std::string& dataDir, const std::string& key, int value) {
+  const std::string command = std::string(SKYVOLT_EXE) + " save set " + key + " int " + std::to_string(value) +
+                              " --data-dir " + dataDir + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 TEST(AutoplayCareer, BuysCheapestFirstBetweenRunsAndTheLevelInTheSaveRisesRunByRun) {
@@ -127,4 +137,30 @@ TEST(AutoplayCareer, TheLevelFlagNamesTheFirstRunsLevel) {
   EXPECT_EQ(nlohmann::json::parse(p.lines[0])["level"], 5);
   EXPECT_EQ(nlohmann::json::parse(p.lines[1])["level"], 6);
   EXPECT_FALSE(nlohmann::json::parse(p.lines[0]).contains("purchases"));
+}
+
+// A player who reached the next model's year in a run but still flies the first one: the career
+// goes to the hangar for an unlock video, back home through the tab bar (a banner shows by then),
+// and still plays the visit's run.
+TEST(AutoplayCareer, AVisitToTheHangarComesBackHomeAndPlaysItsRun) {
+  const std::string dir = FreshDir("hangar");
+  ASSERT_EQ(SaveInt(dir, "HighestNumberYearInGame", 1935), 0);
+  Played p = Autoplay("--career --level 8 --runs 2 --seed 1", dir);
+  ASSERT_EQ(p.status, 0) << p.errors;
+  ASSERT_EQ(p.lines.size(), 2u) << p.errors;
+  bool visited = false;
+  for (const std::string& line : p.lines) {
+    SCOPED_TRACE(line);
+    nlohmann::json run = nlohmann::json::parse(line);
+    EXPECT_EQ(run["win"], true);
+    EXPECT_FALSE(run.contains("stuck"));
+    EXPECT_GT(run["gameSeconds"].get<double>(), 0) << "the visit played its run";
+    const auto& screens = run["screens"];
+    const auto hangar = std::find(screens.begin(), screens.end(), "InventoryUI");
+    if (hangar == screens.end()) continue;
+    visited = true;
+    EXPECT_LT(hangar - screens.begin(), std::find(screens.begin(), screens.end(), "InGameUI") - screens.begin())
+        << "the hangar before the run";
+  }
+  EXPECT_TRUE(visited) << "a hangar visit";
 }

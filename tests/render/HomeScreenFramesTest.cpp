@@ -2,19 +2,26 @@
 // screens of the game scene drawn by the GL renderer offscreen, saved as PNG in the build folder
 // (render-home.png, render-home-returning.png, render-home-purchase.png, render-in-run.png,
 // render-pause.png, render-settings.png, render-cash-not-enough.png, render-leaderboard.png,
-// render-leaderboard-climb.png) and checked for their buttons and texts: the labels must be drawn
-// inside their buttons, not just the buttons' colours.
+// render-leaderboard-climb.png, render-home-banner.png) and checked for their buttons and texts: the
+// labels must be drawn inside their buttons, not just the buttons' colours.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/EventDispatcher.h"
 #include "data/GameData.h"
 #include "gameplay/EventDefine.h"
 #include "persistence/PersistenceSettings.h"
 #include "persistence/UserData.h"
+#include "ads/AdsManager.h"
+#include "ads/admob/AdmobSettings.h"
+#include "ads/max/MaxSettings.h"
+#include "core/Excutor.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
@@ -22,6 +29,7 @@
 #include "platform/setup/EngineSetup.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/sdk/SdkHost.h"
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +42,7 @@
 #include "screens/LeaderboardItem.h"
 #include "screens/UICtrl.h"
 #include "screens/panels/NoticeText.h"
+#include "services/SafeArea.h"
 
 
 using namespace platform;
@@ -134,6 +143,9 @@ TEST_F(HomeScreenFrames, TheHomeScreenShowsItsButtonsWithTheirTexts) {
   Rect upgrade = RectOf("FireRateAdButton");
   EXPECT_GT(f.Count(upgrade, Purple), int(upgrade.width * upgrade.height * 0.3f)) << "the fire-rate video button";
   EXPECT_GT(f.Count(RectOf("FireRateAdButton/Title"), Whitish), 30) << "FIRE RATE";
+  Rect years = RectOf("YearAdButton");
+  EXPECT_GT(f.Count(years, Purple), int(years.width * years.height * 0.3f)) << "the year video button";
+  EXPECT_GT(f.Count(RectOf("YearAdButton/Title"), Whitish), 30) << "YEARS";
   EXPECT_GT(f.Count(Inner(RectOf("TopGUI/Level"), 0.6f), Whitish), 30) << "Level 1 in the top bar";
   EXPECT_GT(f.Count(RectOf("HomeUI/PlaneProgress/CurrentYear"), Whitish), 20) << "the plane's year";
 }
@@ -174,6 +186,7 @@ TEST_F(HomeScreenFrames, AReturningPlayersHomeShowsBothUpgradesTheOffersAndTheTa
   EXPECT_GT(f.Count(rate, Green), int(rate.width * rate.height * 0.3f)) << "fire rate for cash";
   EXPECT_GT(f.Count(RectOf("FireRateButton/Price"), Whitish), 30) << "$100";
   EXPECT_GT(f.Count(RectOf("YearButton/Title"), Whitish), 30) << "the year upgrade";
+  EXPECT_GT(f.Count(RectOf("EconomyGroup/Caption"), Yellowish), 30) << "PERMANENT UPGRADES under them";
   EXPECT_GT(f.Count(RectOf("DoublePlaneSlot/DoublePlane/Caption"), Whitish), 20) << "the double-plane offer";
   EXPECT_GT(f.Count(RectOf("DroneSlot/Drone/Caption"), Whitish), 20) << "the drone offer";
   EXPECT_GT(f.Count(RectOf("LeaderboardTab/Label"), Whitish), 20) << "the ranking tab";
@@ -188,7 +201,7 @@ TEST_F(HomeScreenFrames, AReturningPlayersHomeShowsBothUpgradesTheOffersAndTheTa
   auto* rising = home->fireRateBonusPos->GetComponentInChildren<Brinehold::Skyvolt::BonusTextOfferCtrl>();
   ASSERT_TRUE(rising && rising->bonusTxt) << "the rising text";
   EXPECT_GT(bought.Count(rising->bonusTxt->GetComponent<RectTransform>()->screenRect(), Yellowish), 30) << "+1";
-  EXPECT_GT(bought.Count(RectOf("FireRateAdButton/Free"), Whitish), 30) << "50 cash: the video in place of $200";
+  EXPECT_GT(bought.Count(RectOf("FireRateAdButton/Free"), Whitish), 30) << "50 cash: the video in place of $125";
 }
 
 TEST_F(HomeScreenFrames, TheSettingsPopupShowsItsSwitchesAndTheirStates) {
@@ -256,6 +269,56 @@ TEST_F(HomeScreenFrames, CashThatRanShortShowsTheRedNoticeOverTheHomeScreen) {
   EXPECT_EQ(notice->noticeText->text, "CASH NOT ENOUGH!");
   Rect text = notice->noticeText->GetComponent<RectTransform>()->screenRect();
   EXPECT_GT(f.Count(text, [](const Color& c) { return c.r > 0.8f && c.g < 0.25f && c.b < 0.25f; }), 150) << "red letters";
+}
+
+}  // namespace
+
+namespace {
+
+// A banner strip at the bottom edge, the simulated networks serving it after a short delay.
+class HomeScreenBannerFrames : public HomeScreenFrames {
+ protected:
+  void TearDown() override {
+    Brinehold::Skyvolt::SafeArea::ClearBannerSource();
+    HomeScreenFrames::TearDown();
+    platform::Device::SetNetworkMode(platform::NetworkMode::System);
+  }
+};
+
+TEST_F(HomeScreenBannerFrames, TheTabBarAndTheButtonsSitAboveTheBannerStrip) {
+  using Zelk::Api::Ads::AdsManager;
+  platform::Device::SetNetworkMode(platform::NetworkMode::Online);
+  Zelk::Api::Ads::AdmobSettings::Unload();
+  Zelk::Api::Ads::MaxSettings::Unload();
+  nlohmann::json net = {{"initialize", {{"delay", 0.1}}}, {"banner", {{"load", {{"delay", 0.2}}}, {"duration", 30}}}};
+  platform::SdkHost::Install(*engine, platform::SdkSettings({{"admob", net}, {"max", net}}, "home-banner-sdk.json"));
+  Zelk::Excutor::Instance();
+  AdsManager* ads = AdsManager::Instance();
+  ads->Preload();
+  Brinehold::Skyvolt::SafeArea::SetBannerSource(
+      {[ads] { return ads->GetBannerHeight(); },
+       [ads](std::function<void()> cb) { return ads->SubscribeBannerHeightChanged(std::move(cb)); },
+       [ads](int token) { ads->UnsubscribeBannerHeightChanged(token); }});
+  Zelk::UserData::SetLevel(2);
+  Zelk::UserData::SetPlayTimes(1);
+  Reload();
+  for (int i = 0; i < 8 * 20 && ads->GetBannerHeight() <= 0; ++i) engine->Advance(0.05f);
+  const float banner = ads->GetBannerHeight();
+  ASSERT_GT(banner, 10) << "a banner shows";
+  engine->Advance(0.1f);
+  Frame f = Shot("render-home-banner.png");
+  const Color yellow(0.98f, 0.86f, 0.25f);
+  auto isBanner = [&](const Color& c) { return std::abs(c.r - yellow.r) < 0.08f && std::abs(c.g - yellow.g) < 0.08f && std::abs(c.b - yellow.b) < 0.08f; };
+  EXPECT_GT(f.Count({0, 2, float(f.width), banner - 4}, isBanner), int(f.width * (banner - 4) * 0.6f)) << "the strip";
+  for (const char* tab : {"ToggleGroup/HomeTab", "ToggleGroup/InventoryTab", "ToggleGroup/LeaderboardTab"}) {
+    Rect r = RectOf(tab);
+    EXPECT_GE(r.y, banner - 0.5f) << tab << " above the strip";
+    EXPECT_LT(f.Count(Inner(r, 0.8f), isBanner), int(r.width * r.height * 0.05f)) << tab << " drawn, not covered";
+  }
+  EXPECT_GT(f.Count(RectOf("ToggleGroup/LeaderboardTab/Label"), Whitish), 20) << "the tab's caption";
+  Rect play = RectOf("HomeUI/Play");
+  EXPECT_GE(play.y, banner);
+  EXPECT_GT(f.Count(play, Orange), int(play.width * play.height * 0.5f)) << "the play button";
 }
 
 }  // namespace

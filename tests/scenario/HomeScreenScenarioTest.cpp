@@ -51,16 +51,41 @@ TEST_F(HomeScreenScenario, ANewPlayerSeesHundredDollarPricesLevelOneAndTheVideoB
   for (auto* level : {home->fireRateLevelTxt.get(), home->fireRateAdLevelTxt.get(), home->yearLevelTxt.get(),
                       home->yearAdLevelTxt.get()})
     EXPECT_EQ(level->text, "Level 1");
-  // 0 cash: the video buttons stand in for the cash buttons at once.
-  EXPECT_TRUE(Shown("HomeUI/BottomGroup/EconomyGroup/FireRateSlot/FireRateAdButton"));
-  EXPECT_FALSE(Shown("FireRateButton"));
-  // Level 1 and no run played: no settings button, no year upgrade, no offers yet.
+  // Both upgrades from the first home screen; with 0 cash their video buttons stand in for the
+  // cash buttons at once.
+  for (const char* upgrade : {"FireRate", "Year"}) {
+    SCOPED_TRACE(upgrade);
+    const std::string slot = std::string("HomeUI/BottomGroup/EconomyGroup/") + upgrade + "Slot/";
+    EXPECT_TRUE(Shown(slot + upgrade + "AdButton"));
+    EXPECT_FALSE(Shown(slot + upgrade + "Button"));
+  }
+  EXPECT_EQ(TextOf("YearAdButton/Level"), "Level 1");
+  // Level 1 and no run played: no settings button, no caption under the upgrades, no offers yet.
   EXPECT_FALSE(Shown("HomeUI/TopRow/Setting"));
-  EXPECT_FALSE(Shown("HomeUI/BottomGroup/EconomyGroup/YearSlot"));
+  EXPECT_FALSE(Shown("HomeUI/BottomGroup/EconomyGroup/Caption"));
   EXPECT_FALSE(Shown("HomeUI/MidRow/DroneSlot/Drone"));
   EXPECT_EQ(TextOf("HomeUI/PlaneProgress/CurrentYear"), "1900");
   EXPECT_EQ(TextOf("HomeUI/PlaneProgress/NextYear"), "1910");
   EXPECT_TRUE(Shown("HomeUI/Play"));
+}
+
+TEST_F(HomeScreenScenario, ANewPlayerWithCashBuysYearsAndTheCaptionJoinsOnceARunHasBeenPlayed) {
+  UserData::SetCash(100, false);
+  LoadHome();
+  Purchases& bought = Listen();
+  EXPECT_FALSE(Shown("HomeUI/BottomGroup/EconomyGroup/Caption"));
+  Press("HomeUI/BottomGroup/EconomyGroup/YearSlot/YearButton");  // a finger reaches it
+  EXPECT_EQ(UserData::CurrentCash(), 0u);
+  EXPECT_EQ(UserData::YearLevel(), 1);
+  EXPECT_FLOAT_EQ(bought.years, 1);
+
+  UserData::SetPlayTimes(1);
+  engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
+  Seconds(1);
+  EXPECT_TRUE(Shown("HomeUI/BottomGroup/EconomyGroup/Caption"));
+  EXPECT_EQ(TextOf("EconomyGroup/Caption"), "PERMANENT UPGRADES");
+  EXPECT_TRUE(Shown("FireRateAdButton"));
+  EXPECT_TRUE(Shown("YearAdButton"));
 }
 
 TEST_F(HomeScreenScenario, AFireRatePurchaseWith150CashCostsTheOldPriceAndRaisesTheNext) {
@@ -73,13 +98,13 @@ TEST_F(HomeScreenScenario, AFireRatePurchaseWith150CashCostsTheOldPriceAndRaises
   Press("FireRateButton");
   EXPECT_EQ(UserData::CurrentCash(), 50u);
   EXPECT_EQ(UserData::FireRateLevel(), 1);
-  EXPECT_EQ(UserData::FireRateCost(), 200);
+  EXPECT_EQ(UserData::FireRateCost(), 125);
   EXPECT_FLOAT_EQ(UserData::FireRateAdded(), 7);  // 6 to start with, +1
   EXPECT_EQ(bought.rateEvents, 1);
   EXPECT_FLOAT_EQ(bought.fireRate, 1);
-  EXPECT_EQ(home->fireRateCostTxt->text, "$200");
+  EXPECT_EQ(home->fireRateCostTxt->text, "$125");
   EXPECT_EQ(home->fireRateLevelTxt->text, "Level 2");
-  // 50 < 200: the video button takes the cash button's place.
+  // 50 < 125: the video button takes the cash button's place.
   EXPECT_TRUE(Shown("FireRateAdButton"));
   EXPECT_FALSE(Shown("FireRateButton"));
   // The rising "+1" under the button's anchor.
@@ -99,7 +124,7 @@ TEST_F(HomeScreenScenario, TwoTapsWithinOneFrameBuyOnce) {
   EXPECT_FLOAT_EQ(bought.years, 1);
   Frames(1);
   ASSERT_TRUE(ui.Click("YearButton"));  // the next frame buys again, at the new price
-  EXPECT_EQ(UserData::CurrentCash(), 700u);
+  EXPECT_EQ(UserData::CurrentCash(), 775u);
 }
 
 TEST_F(HomeScreenScenario, CashShortOfThePriceLeavesEverythingAndTheVideoWithoutAnAdGivesNothing) {

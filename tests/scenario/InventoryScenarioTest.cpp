@@ -1,6 +1,6 @@
 // The plane collection, opened from the home screen's tab bar and pressed by a finger: which cards
 // are silhouettes, greyed or unlockable, the rewarded unlock and the plane it changes on the road,
-// the information panel, and a save beyond the catalogue.
+// the information panel, a save beyond the catalogue, and the way home while a banner shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "screens/PlaneInventoryItem.h"
+#include "services/SafeArea.h"
 #include "tests/scenario/ProgressionScreensWorld.h"
 
 namespace {
@@ -157,6 +159,55 @@ TEST_F(InventoryScenario, ASaveBeyondTheCatalogueOpensOnTheLastModel) {
   EXPECT_EQ(TextOf("StatYear/Value"), "2050");
   EXPECT_FALSE(Black(15)) << "every model is at or below the player's";
   EXPECT_EQ(TextOf("Era3/Unlocked"), "4/4");
+}
+
+// The banner strip at the screen's bottom edge takes the touches that land on it, as a phone's does.
+class BannerScenario : public InventoryScenario {
+ protected:
+  void TearDown() override {
+    SafeArea::ClearBannerSource();
+    InventoryScenario::TearDown();
+  }
+  // The ads with their banner's height reaching the screens, as start-up connects them.
+  void WithBanner() {
+    WithAds();
+    SafeArea::SetBannerSource({[this] { return ads->GetBannerHeight(); },
+                               [this](std::function<void()> call) { return ads->SubscribeBannerHeightChanged(std::move(call)); },
+                               [this](int ticket) { ads->UnsubscribeBannerHeightChanged(ticket); }});
+  }
+  // Every button, tab and switch of the game's screens that is on screen now, with its rectangle.
+  std::vector<std::pair<std::string, platform::Rect>> Pressables() const {
+    std::vector<std::pair<std::string, platform::Rect>> out;
+    for (platform::Selectable* s : engine.FindObjectsOfType<platform::Selectable>())
+      if (ctrl && s->transform().IsChildOf(ctrl->transform()))
+        if (auto* rect = s->GetComponent<platform::RectTransform>())
+          out.emplace_back(s->gameObject().name(), rect->screenRect());
+    return out;
+  }
+};
+
+TEST_F(BannerScenario, WithABannerShowingNothingPressableLiesUnderItAndTheHomeTabLeadsBackFromTheInventory) {
+  WithBanner();
+  UserData::SetLevel(2);
+  Load();
+  ASSERT_TRUE(RunUntil([this] { return ads->GetBannerHeight() > 0; }, 20)) << "a banner shows";
+  Seconds(1);
+  const float banner = ads->GetBannerHeight();
+  ASSERT_TRUE(Shown("ToggleGroup/HomeTab"));
+  const auto home = Pressables();
+  ASSERT_GT(home.size(), 5u);
+  for (const auto& [name, rect] : home) EXPECT_GE(rect.y, banner - 0.5f) << name << " lies under the banner";
+
+  Press("ToggleGroup/InventoryTab");
+  Frames(2);
+  ASSERT_TRUE(Shown("InventoryUI/Title"));
+  Press("ToggleGroup/HomeTab");
+  Frames(2);
+  EXPECT_FALSE(Shown("InventoryUI/Title")) << "the home tab closed the hangar";
+  // And the run starts from the home screen under the banner's top.
+  Press("HomeUI/Play");
+  Frames(2);
+  EXPECT_EQ(State(), eRunState::Running);
 }
 
 }  // namespace
