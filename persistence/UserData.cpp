@@ -70,7 +70,7 @@ int32_t UserData::FireRateLevel() { return ReadInt("RateLevel", 0); }
 void UserData::SetFireRateLevel(int32_t v) { SetInt("RateLevel", v); }
 int32_t UserData::FireRateCost() { return ReadInt("RateCost", 100); }
 void UserData::SetFireRateCost(int32_t v) { SetInt("RateCost", v); }
-int32_t UserData::FireRateCostAdded() { return ReadInt("FireRateCostAdded", 100); }
+int32_t UserData::FireRateCostAdded() { return ReadInt("FireRateCostAdded", 25); }
 
 float UserData::FireRangeAdded() { return ReadFloat("RangeAdded", 7); }
 void UserData::SetFireRangeAdded(float v) { SetFloat("RangeAdded", v); }
@@ -78,7 +78,7 @@ int32_t UserData::FireRangeLevel() { return ReadInt("RangeLevel", 0); }
 void UserData::SetFireRangeLevel(int32_t v) { SetInt("RangeLevel", v); }
 int32_t UserData::FireRangeCost() { return ReadInt("RangeCost", 100); }
 void UserData::SetFireRangeCost(int32_t v) { SetInt("RangeCost", v); }
-int32_t UserData::FireRangeCostAdded() { return ReadInt("FireRangeCostAdded", 100); }
+int32_t UserData::FireRangeCostAdded() { return ReadInt("FireRangeCostAdded", 25); }
 
 float UserData::DamageAdded() { return ReadFloat("DamageAdded", 1); }
 void UserData::SetDamageAdded(float v) { SetFloat("DamageAdded", v); }
@@ -89,7 +89,7 @@ int32_t UserData::YearLevel() { return ReadInt("YearLevel", 0); }
 void UserData::SetYearLevel(int32_t v) { SetInt("YearLevel", v); }
 int32_t UserData::YearCost() { return ReadInt("YearCost", 100); }
 void UserData::SetYearCost(int32_t v) { SetInt("YearCost", v); }
-int32_t UserData::YearCostAdded() { return ReadInt("YearCostAdded", 100); }
+int32_t UserData::YearCostAdded() { return ReadInt("YearCostAdded", 25); }
 int32_t UserData::HighestNumberYearInGame() { return ReadInt("HighestNumberYearInGame", 1900); }
 void UserData::SetHighestNumberYearInGame(int32_t v) { SetInt("HighestNumberYearInGame", v); }
 
@@ -105,7 +105,7 @@ void UserData::SetIncomeAdded(float v) { SetFloat("IncomeAdded", v); }
 float UserData::IncomeMultiplier() { return ReadFloat("IncomeMultiplier", 0.2f); }
 int32_t UserData::IncomeCost() { return ReadInt("IncomeCost", 100); }
 void UserData::SetIncomeCost(int32_t v) { SetInt("IncomeCost", v); }
-int32_t UserData::IncomeCostAdded() { return ReadInt("IncomeCostAdded", 100); }
+int32_t UserData::IncomeCostAdded() { return ReadInt("IncomeCostAdded", 25); }
 
 int32_t UserData::PlaneDouble() { return ReadInt("DoublePlane", 0); }
 void UserData::SetPlaneDouble(int32_t v) { SetInt("DoublePlane", v); }

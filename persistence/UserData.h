@@ -50,8 +50,10 @@ class UserData : public Core::Data::SecureData {
   static int32_t GetHighScore();  // "HighScore", default 0: best score-board row reached
   static void SaveHighScore(int32_t value);
 
+  // The price rises ("...CostAdded") have no writer and are never stored: a save made under another
+  // step keeps the prices it holds and rises by today's step from its next purchase.
   // Fire rate: bonus ("RateAdded", default 6), upgrades bought ("RateLevel", 0), next price
-  // ("RateCost", 100), price rise per upgrade ("FireRateCostAdded", 100, read only).
+  // ("RateCost", 100), price rise per upgrade ("FireRateCostAdded", 25, read only).
   static float FireRateAdded();
   static void SetFireRateAdded(float value);
   static int32_t FireRateLevel();
@@ -60,7 +62,7 @@ class UserData : public Core::Data::SecureData {
   static void SetFireRateCost(int32_t value);
   static int32_t FireRateCostAdded();
 
-  // Fire range: "RangeAdded" (7), "RangeLevel" (0), "RangeCost" (100), "FireRangeCostAdded" (100, read only).
+  // Fire range: "RangeAdded" (7), "RangeLevel" (0), "RangeCost" (100), "FireRangeCostAdded" (25, read only).
   static float FireRangeAdded();
   static void SetFireRangeAdded(float value);
   static int32_t FireRangeLevel();
@@ -73,7 +75,7 @@ class UserData : public Core::Data::SecureData {
   static void SetDamageAdded(float value);
 
   // Years: on top of the current model's base year ("YearAdded", 0), upgrades bought ("YearLevel",
-  // 0), next price ("YearCost", 100), price rise ("YearCostAdded", 100, read only).
+  // 0), next price ("YearCost", 100), price rise ("YearCostAdded", 25, read only).
   static int32_t YearAdded();
   static void SetYearAdded(int32_t value);
   static int32_t YearLevel();
@@ -91,7 +93,7 @@ class UserData : public Core::Data::SecureData {
   static void SetPlaneInforLevel(int32_t value);
 
   // Income: "IncomeLevel" (0), "IncomeAdded" (1), "IncomeMultiplier" (0.2, read only),
-  // "IncomeCost" (100), "IncomeCostAdded" (100, read only).
+  // "IncomeCost" (100), "IncomeCostAdded" (25, read only).
   static int32_t IncomeLevel();
   static void SetIncomeLevel(int32_t value);
   static float IncomeAdded();

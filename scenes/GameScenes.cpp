@@ -194,8 +194,8 @@ std::vector<PillarInfo> GameSceneSettings::PillarRowsData() {
   for (int i = 0; i < PillarRows; ++i) {
     PillarInfo row;
     row.colorIdx = i % 5;
-    row.health = 40 + 40 * i;
-    row.cash = 10 + 5 * i;
+    row.health = 20 + 28 * i;
+    row.cash = 15 + 15 * i;
     rows.push_back(row);
   }
   return rows;

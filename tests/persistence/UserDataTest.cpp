@@ -40,16 +40,16 @@ std::vector<Default> Defaults() {
       {"RateAdded", [] { return Value(Zelk::UserData::FireRateAdded()); }, 6.0f},
       {"RateLevel", [] { return Value(Zelk::UserData::FireRateLevel()); }, 0},
       {"RateCost", [] { return Value(Zelk::UserData::FireRateCost()); }, 100},
-      {"FireRateCostAdded", [] { return Value(Zelk::UserData::FireRateCostAdded()); }, 100},
+      {"FireRateCostAdded", [] { return Value(Zelk::UserData::FireRateCostAdded()); }, 25},
       {"RangeAdded", [] { return Value(Zelk::UserData::FireRangeAdded()); }, 7.0f},
       {"RangeLevel", [] { return Value(Zelk::UserData::FireRangeLevel()); }, 0},
       {"RangeCost", [] { return Value(Zelk::UserData::FireRangeCost()); }, 100},
-      {"FireRangeCostAdded", [] { return Value(Zelk::UserData::FireRangeCostAdded()); }, 100},
+      {"FireRangeCostAdded", [] { return Value(Zelk::UserData::FireRangeCostAdded()); }, 25},
       {"DamageAdded", [] { return Value(Zelk::UserData::DamageAdded()); }, 1.0f},
       {"YearAdded", [] { return Value(Zelk::UserData::YearAdded()); }, 0},
       {"YearLevel", [] { return Value(Zelk::UserData::YearLevel()); }, 0},
       {"YearCost", [] { return Value(Zelk::UserData::YearCost()); }, 100},
-      {"YearCostAdded", [] { return Value(Zelk::UserData::YearCostAdded()); }, 100},
+      {"YearCostAdded", [] { return Value(Zelk::UserData::YearCostAdded()); }, 25},
       {"HighestNumberYearInGame", [] { return Value(Zelk::UserData::HighestNumberYearInGame()); }, 1900},
       {"PlaneLevel", [] { return Value(Zelk::UserData::PlaneLevel()); }, 0},
       {"PlaneInforLevel", [] { return Value(Zelk::UserData::PlaneInforLevel()); }, 0},
@@ -57,7 +57,7 @@ std::vector<Default> Defaults() {
       {"IncomeAdded", [] { return Value(Zelk::UserData::IncomeAdded()); }, 1.0f},
       {"IncomeMultiplier", [] { return Value(Zelk::UserData::IncomeMultiplier()); }, 0.2f},
       {"IncomeCost", [] { return Value(Zelk::UserData::IncomeCost()); }, 100},
-      {"IncomeCostAdded", [] { return Value(Zelk::UserData::IncomeCostAdded()); }, 100},
+      {"IncomeCostAdded", [] { return Value(Zelk::UserData::IncomeCostAdded()); }, 25},
       {"DoublePlane", [] { return Value(Zelk::UserData::PlaneDouble()); }, 0},
       {"DroneOffer", [] { return Value(Zelk::UserData::DroneOffer()); }, -1},
       {"ItemProgressLevel", [] { return Value(Zelk::UserData::ItemProgressLevel()); }, 0},
@@ -107,8 +107,8 @@ TEST_F(UserData, CountersAndTwoCashUpgrades) {
   EXPECT_EQ(Zelk::UserData::PlayTimes(), 2u);
   EXPECT_EQ(Zelk::UserData::CurrentLevel(), 2);
 
-  // Two fire-rate upgrades paid in cash from 300, as the home screen does them.
-  Zelk::UserData::SetCash(300, true);
+  // Two fire-rate upgrades paid in cash from 225 (100, then 125), as the home screen does them.
+  Zelk::UserData::SetCash(225, true);
   for (int i = 0; i < 2; ++i) {
     const int32_t price = Zelk::UserData::FireRateCost();
     ASSERT_GE(Zelk::UserData::CurrentCash(), static_cast<uint64_t>(price));
@@ -120,7 +120,17 @@ TEST_F(UserData, CountersAndTwoCashUpgrades) {
   EXPECT_EQ(Zelk::UserData::CurrentCash(), 0u);
   EXPECT_EQ(Zelk::UserData::FireRateAdded(), 8.0f);
   EXPECT_EQ(Zelk::UserData::FireRateLevel(), 2);
-  EXPECT_EQ(Zelk::UserData::FireRateCost(), 300);
+  EXPECT_EQ(Zelk::UserData::FireRateCost(), 150);
+}
+
+TEST_F(UserData, APriceStoredUnderAnEarlierStepIsKeptAndTheNextRiseIsTodays) {
+  // A save from when every purchase added 100: its prices stand as stored, the rises go on from them.
+  Zelk::UserData::SetFireRateCost(700);
+  Zelk::UserData::SetIncomeCost(400);
+  EXPECT_EQ(Zelk::UserData::FireRateCost(), 700);
+  EXPECT_EQ(Zelk::UserData::IncomeCost(), 400);
+  Zelk::UserData::SetFireRateCost(Zelk::UserData::FireRateCost() + Zelk::UserData::FireRateCostAdded());
+  EXPECT_EQ(Zelk::UserData::FireRateCost(), 725);
 }
 
 TEST_F(UserData, SetCashRaisesOnCashChangedAfterTheWrite) {

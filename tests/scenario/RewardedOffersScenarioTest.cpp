@@ -47,12 +47,12 @@ TEST_F(RewardedOffersScenario, AVideoFireRateUpgradeRaisesTheCashPriceTooAndTheN
   Seconds(1);
   EXPECT_EQ(heard.fireRates, 1);
   EXPECT_EQ(UserData::CurrentCash(), 0u) << "the video paid";
-  EXPECT_EQ(UserData::FireRateCost(), 200) << "yet the cash price rose";
+  EXPECT_EQ(UserData::FireRateCost(), 125) << "yet the cash price rose";
   EXPECT_EQ(TextOf("FireRateAdButton/Level"), "Level 2");
 
   engine.LoadSceneImmediate(Brinehold::Skyvolt::kGameScene);
   Seconds(1);
-  EXPECT_EQ(engine.FindObjectOfType<HomeUI>()->fireRateCostTxt->text, "$200");
+  EXPECT_EQ(engine.FindObjectOfType<HomeUI>()->fireRateCostTxt->text, "$125");
   EXPECT_EQ(TextOf("FireRateAdButton/Level"), "Level 2");
 }
 

@@ -211,10 +211,10 @@ TEST_F(ScreenFlow, TheOfferSellsRangeForCashUntilItRunsShortThenOffersTheVideo) 
   const float range = UserData::FireRangeAdded();
   ASSERT_TRUE(driver.Press(kRangeButton));
   EXPECT_EQ(UserData::CurrentCash(), 50u);
-  EXPECT_EQ(UserData::FireRangeCost(), 200);
+  EXPECT_EQ(UserData::FireRangeCost(), 125);
   EXPECT_EQ(UserData::FireRangeLevel(), 1);
   EXPECT_FLOAT_EQ(UserData::FireRangeAdded(), range + 1);
-  // 50 < 200: the video button takes the cash button's place, showing the new level.
+  // 50 < 125: the video button takes the cash button's place, showing the new level.
   EXPECT_FALSE(Shown(kRangeButton));
   ASSERT_TRUE(Shown(kRangeAdButton));
   EXPECT_EQ(TextOf(std::string(kRangeAdButton) + "/Level"), "Level 2");
@@ -237,9 +237,9 @@ TEST_F(ScreenFlow, TwoIncomePurchasesRaiseTheIncomeFactorByTheMultiplierEach) {
   ASSERT_TRUE(driver.Press(kIncomeButton));
   EXPECT_NEAR(UserData::IncomeAdded(), 1.4f, 1e-5f);
   EXPECT_EQ(UserData::IncomeLevel(), 2);
-  EXPECT_EQ(UserData::IncomeCost(), 300);
-  EXPECT_EQ(UserData::CurrentCash(), 700u);
-  EXPECT_EQ(TextOf(std::string(kIncomeButton) + "/Price"), "$300");
+  EXPECT_EQ(UserData::IncomeCost(), 150);
+  EXPECT_EQ(UserData::CurrentCash(), 775u);
+  EXPECT_EQ(TextOf(std::string(kIncomeButton) + "/Price"), "$150");
 }
 
 TEST_F(ScreenFlow, ASaveOutOfRangeShowsSaneOfferTextsAndNeverOverflows) {
@@ -267,7 +267,7 @@ TEST_F(ScreenFlow, ASaveOutOfRangeShowsSaneOfferTextsAndNeverOverflows) {
   EXPECT_EQ(UserData::CurrentCash(), UINT64_MAX - INT_MAX);
   ASSERT_TRUE(driver.Press(kRangeButton));  // a negative price costs nothing
   EXPECT_EQ(UserData::CurrentCash(), UINT64_MAX - INT_MAX);
-  EXPECT_EQ(UserData::FireRangeCost(), -400);
+  EXPECT_EQ(UserData::FireRangeCost(), -475);
 }
 
 TEST_F(ScreenFlow, StarsThatChangeTheLeagueRankOpenTheLeaderboardPopupWhichClosesToTheWonScreen) {
