@@ -12,6 +12,9 @@
 # ended as the line says ("pillar", "endTrigger", "timeout", "other": neither; with 0 game seconds
 # the run never started).
 #
+# It then prints the designers' targets (resources/GameData/README.md, "Balance"), each figure beside
+# its target.
+#
 # BUILD_DIR picks the build (default build/release, built here); OUT_DIR where the files go (the
 # command's own lines are kept there too, as balance.jsonl); FROM=FILE draws FILE's lines instead
 # of playing.
@@ -52,12 +55,42 @@ for text in open(src):
     after_home = home[-1]["cashAfter"] if home else start
     row = r["row"] if r["row"] is not None else ""
     rows.append([r["run"], r["level"], r["yearStart"], r["modelStart"], r["modelEnd"], start, after_home,
-                 r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0, r["end"]])
+                 r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0, r["end"],
+                 r.get("cash", 0), r.get("gameSeconds", 0)])
 with open(dst, "w") as f:
     f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger,end\n")
     for r in rows:
-        f.write(",".join(str(v) for v in r) + "\n")
+        f.write(",".join(str(v) for v in r[:12]) + "\n")
 print(f"balance: {len(rows)} runs -> {dst}")
+
+# The designers' targets, each figure beside its target (resources/GameData/README.md, "Balance").
+# A run that reached the end trigger counts as row 10 (past every row).
+def row_of(r):
+    return 10 if r[10] else (r[9] if r[9] != "" else 0)
+def first(pred):
+    hits = [r[0] for r in rows if pred(r)]
+    return hits[0] if hits else None
+cash_runs = []
+for text in open(src):
+    if text.strip().startswith("{"):
+        r = json.loads(text)
+        if any(p["pay"] == "cash" for p in r.get("purchases", [])):
+            cash_runs.append(r["run"])
+gaps = [b - a for a, b in zip([0] + cash_runs, cash_runs)]
+if cash_runs and rows:
+    gaps.append(rows[-1][0] - cash_runs[-1])  # runs since the last purchase
+early, late = rows[:10], rows[50:100]
+mean = lambda rs: sum(row_of(r) for r in rs) / len(rs) if rs else 0.0
+print(f"balance: cash purchases in {len(cash_runs)} of {len(rows)} runs, longest wait {max(gaps) if gaps else '-'} runs (target 1-3)")
+print(f"balance: mean row runs 1-10 {mean(early):.1f}, runs 51-100 {mean(late):.1f} (target at least twice)")
+print(f"balance: model 4 first reached in run {first(lambda r: r[4] >= 4)} (target by 30), model 8 in run {first(lambda r: r[4] >= 8)} (target by 80)")
+print(f"balance: end trigger first reached in run {first(lambda r: r[10])} (target by 50), in {sum(r[10] for r in rows)} runs")
+def pay(rs):
+    return (sum(r[12] for r in rs) / len(rs), sum(r[12] for r in rs) / max(1e-9, sum(r[13] for r in rs))) if rs else (0, 0)
+hand = [r for r in rows if 18 <= r[1] <= 27 and r[13] > 0]
+past = [r for r in rows if 28 <= r[1] <= 37 and r[13] > 0]
+(hr, hs), (pr, ps) = pay(hand), pay(past)
+print(f"balance: cash a run, levels 18-27 (hand-made) {hr:.0f} ({hs:.1f}/s), levels 28-37 (past them) {pr:.0f} ({ps:.1f}/s)")
 EOF
 
 played=$(($(wc -l < "$OUT_DIR/balance.csv") - 1))
@@ -77,10 +110,12 @@ plot "$OUT_DIR/balance.csv" using 1:6 with linespoints pt 7 ps 0.5 title "before
      "" using 1:8 with lines dt 2 title "end of visit"
 
 set ylabel "pillar row"
-set yrange [0:*]
+set yrange [0:11.8]
+set key top left
 plot "$OUT_DIR/balance.csv" using 1:(strcol(10) eq "" ? 1/0 : column(10)) with impulses lw 3 title "row reached", \
-     "" using 1:(\$11 > 0 ? 0.5 : 1/0) with points pt 9 ps 1.5 lc rgb "dark-green" title "end trigger reached"
+     "" using 1:(\$11 > 0 ? 10 : 1/0) with points pt 9 ps 1.5 lc rgb "dark-green" title "end trigger reached (past every row)"
 set autoscale y
+set key top right
 
 set ylabel "plane"
 set y2label "year"
@@ -93,9 +128,13 @@ unset y2tics
 set ytics mirror
 
 set ylabel "level"
+set y2label "purchases"
 set xlabel "run"
+set ytics nomirror
+set y2tics
+set y2range [0:*]
 plot "$OUT_DIR/balance.csv" using 1:2 with steps lw 2 title "level", \
-     "" using 1:9 with impulses title "purchases"
+     "" using 1:9 axes x1y2 with impulses lw 2 title "purchases (cash and video)"
 unset multiplot
 EOF
 echo "balance: picture -> $OUT_DIR/balance.png"
