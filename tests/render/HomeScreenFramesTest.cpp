@@ -201,7 +201,7 @@ TEST_F(HomeScreenFrames, AReturningPlayersHomeShowsBothUpgradesTheOffersAndTheTa
   auto* rising = home->fireRateBonusPos->GetComponentInChildren<Brinehold::Skyvolt::BonusTextOfferCtrl>();
   ASSERT_TRUE(rising && rising->bonusTxt) << "the rising text";
   EXPECT_GT(bought.Count(rising->bonusTxt->GetComponent<RectTransform>()->screenRect(), Yellowish), 30) << "+1";
-  EXPECT_GT(bought.Count(RectOf("FireRateAdButton/Free"), Whitish), 30) << "50 cash: the video in place of $200";
+  EXPECT_GT(bought.Count(RectOf("FireRateAdButton/Free"), Whitish), 30) << "50 cash: the video in place of $125";
 }
 
 TEST_F(HomeScreenFrames, TheSettingsPopupShowsItsSwitchesAndTheirStates) {

@@ -98,13 +98,13 @@ TEST_F(HomeScreenScenario, AFireRatePurchaseWith150CashCostsTheOldPriceAndRaises
   Press("FireRateButton");
   EXPECT_EQ(UserData::CurrentCash(), 50u);
   EXPECT_EQ(UserData::FireRateLevel(), 1);
-  EXPECT_EQ(UserData::FireRateCost(), 200);
+  EXPECT_EQ(UserData::FireRateCost(), 125);
   EXPECT_FLOAT_EQ(UserData::FireRateAdded(), 7);  // 6 to start with, +1
   EXPECT_EQ(bought.rateEvents, 1);
   EXPECT_FLOAT_EQ(bought.fireRate, 1);
-  EXPECT_EQ(home->fireRateCostTxt->text, "$200");
+  EXPECT_EQ(home->fireRateCostTxt->text, "$125");
   EXPECT_EQ(home->fireRateLevelTxt->text, "Level 2");
-  // 50 < 200: the video button takes the cash button's place.
+  // 50 < 125: the video button takes the cash button's place.
   EXPECT_TRUE(Shown("FireRateAdButton"));
   EXPECT_FALSE(Shown("FireRateButton"));
   // The rising "+1" under the button's anchor.
@@ -124,7 +124,7 @@ TEST_F(HomeScreenScenario, TwoTapsWithinOneFrameBuyOnce) {
   EXPECT_FLOAT_EQ(bought.years, 1);
   Frames(1);
   ASSERT_TRUE(ui.Click("YearButton"));  // the next frame buys again, at the new price
-  EXPECT_EQ(UserData::CurrentCash(), 700u);
+  EXPECT_EQ(UserData::CurrentCash(), 775u);
 }
 
 TEST_F(HomeScreenScenario, CashShortOfThePriceLeavesEverythingAndTheVideoWithoutAnAdGivesNothing) {
