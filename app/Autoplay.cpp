@@ -35,6 +35,8 @@
 #include "platform/window/Window.h"
 #include "scenes/AutoPilot.h"
 #include "screens/EndGameOfferUI.h"
+#include "screens/EndGameInfoUI.h"
+#include "screens/EndGameUI.h"
 #include "screens/HomeUI.h"
 #include "screens/ScreenAds.h"
 #include "screens/UICtrl.h"
@@ -275,27 +277,26 @@ class Visit {
       pending_.reset();
     }
     if (++frames_ < 3) return;  // every screen has had its first run
+    const OpenScreens open = LookAtScreens();
     if (!started) {
       if (screens_.BeforePlay()) return;
-      const bool home = Open(&Brinehold::Skyvolt::UICtrl::homeUI);
-      if (!cashStart && home && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
+      if (!cashStart && open.home && finger_.Pressable("HomeUI/Play")) cashStart = Zelk::UserData::CurrentCash();
       if (career_ && Buy(HomeOffers(OpenPanel(homePanel_, &Brinehold::Skyvolt::UICtrl::homeUI)))) return;
-      if (home) Tap("HomeUI/Play");
+      if (open.home) Tap("HomeUI/Play");
       return;
     }
     if (!ended) return;
-    if (Open(&Brinehold::Skyvolt::UICtrl::rewardModelUI) && Tap("RewardModelUI/Claim")) return;
+    if (open.reward && Tap("RewardModelUI/Claim")) return;
     if (screens_.AfterRun()) return;
-    const bool won = Open(&Brinehold::Skyvolt::UICtrl::endGameUI);
-    if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() && won &&
+    if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() && open.summary &&
         Tap("EndGameInfoUI/MainFrame/Body/Bonus/ClaimX")) {
       usedMultiplier_ = true;
       return;
     }
-    if (won && Tap("EndGameInfoUI/MainFrame/Body/Next")) return;
+    if (open.summary && Tap("EndGameInfoUI/MainFrame/Body/Next")) return;
     if (career_ && Buy(EndOffers(OpenPanel(offerPanel_, &Brinehold::Skyvolt::UICtrl::endGameUI)))) return;
-    if (won && Tap("EndGameOfferUI/MainFrame/Body/Skip")) return;
-    if (Open(&Brinehold::Skyvolt::UICtrl::retryUI)) Tap("RetryUI/MainFrame/Body/Retry");
+    if (open.offer && Tap("EndGameOfferUI/MainFrame/Body/Skip")) return;
+    if (open.retry) Tap("RetryUI/MainFrame/Body/Retry");
   }
 
  private:
@@ -306,15 +307,39 @@ class Visit {
     return true;
   }
 
-  // False when the screen controller's screen `screen` is there and closed: nothing on it can be
-  // pressed, so its buttons are not looked for (each look is a walk of the open interface, after
-  // every frame of the screens' waits). True when it is open, or when there is no such screen to
-  // tell (the buttons are then looked for as anywhere else).
-  bool Open(platform::Handle<platform::GameObject> Brinehold::Skyvolt::UICtrl::*screen) const {
+  // Which of the screens whose buttons the run loop presses may be open. The screens are told by
+  // the screen controller's references; a closed one has nothing to press, so its buttons are not
+  // looked for (each look is a walk of the open interface, after every frame of the screens'
+  // waits). A screen that cannot be told (no controller, no reference, or an object not named as
+  // its buttons' paths begin) counts as open: its buttons are looked for as anywhere else.
+  struct OpenScreens {
+    bool home = true, reward = true, summary = true, offer = true, retry = true;
+  };
+  static bool MayBeOpen(const platform::GameObject* screen, std::string_view name) {
+    return !screen || screen->name() != name || screen->activeInHierarchy();
+  }
+  static OpenScreens LookAtScreens() {
     using Brinehold::Skyvolt::UICtrl;
-    if (!UICtrl::Initialized()) return true;
-    platform::GameObject* o = (UICtrl::Instance()->*screen).get();
-    return !o || o->activeInHierarchy();
+    OpenScreens open;
+    if (!UICtrl::Initialized()) return open;
+    const UICtrl& ctrl = *UICtrl::Instance();
+    open.home = MayBeOpen(ctrl.homeUI.get(), "HomeUI");
+    open.reward = MayBeOpen(ctrl.rewardModelUI.get(), "RewardModelUI");
+    open.retry = MayBeOpen(ctrl.retryUI.get(), "RetryUI");
+    // The won run's screen chains panels of its own: the summary, then the offer.
+    if (platform::GameObject* end = ctrl.endGameUI.get()) {
+      if (!MayBeOpen(end, "EndGameUI")) {
+        open.summary = open.offer = false;
+      } else if (auto* endGame = end->GetComponent<Brinehold::Skyvolt::EndGameUI>()) {
+        auto objectOf = [](const auto& handle) -> const platform::GameObject* {
+          const auto* c = handle.get();
+          return c ? &c->gameObject() : nullptr;
+        };
+        open.summary = MayBeOpen(objectOf(endGame->endGameInfoUI), "EndGameInfoUI");
+        open.offer = MayBeOpen(objectOf(endGame->endGameOfferUI), "EndGameOfferUI");
+      }
+    }
+    return open;
   }
 
   // The panel T of the screen controller's screen `screen` when it is open, as a search of the scene
