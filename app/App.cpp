@@ -159,11 +159,14 @@ int RunApp(int argc, char** argv, AutoplayTimings* autoplayTimings) {
   if (o.safeAreaGiven) services.input->SetSafeInsets(SafeInsets(o));
 
   // The simulated SDKs answer from their own thread; their records go to the data folder (autoplay
-  // on a fresh save keeps them in memory unless --data-dir is given).
+  // on a fresh save keeps them in memory unless --data-dir is given, only their last lines, as
+  // nobody reads them back: a long session must not grow by every line).
+  const bool recordsInMemory = o.autoplay && o.dataDir.empty();
   platform::SdkHost& sdkHost = platform::SdkHost::Install(engine,
                              platform::SdkSettings::Load(o.sdkConfig.empty() ? platform::SdkSettings::DefaultPath()
                                                                              : o.sdkConfig),
-                             o.autoplay && o.dataDir.empty() ? std::string() : dataDir);
+                             recordsInMemory ? std::string() : dataDir,
+                             recordsInMemory ? platform::SdkRecord::kKeptLinesUnread : 0);
   if (!o.remoteConfig.empty()) {
     std::error_code missing;
     if (!std::filesystem::exists(o.remoteConfig, missing))

@@ -234,7 +234,9 @@ std::vector<Sample> Session(bool window, int runs) {
       engine.AddSystem<platform::TweenSystem>();
       engine.AddSystem<platform::UISystem>();
     }
-    platform::SdkHost::Install(engine, platform::SdkSettings::Load(platform::SdkSettings::DefaultPath()), "");
+    // As the program's autoplay on a fresh save: the SDK records in memory, their last lines only.
+    platform::SdkHost::Install(engine, platform::SdkSettings::Load(platform::SdkSettings::DefaultPath()), "",
+                               platform::SdkRecord::kKeptLinesUnread);
     RegisterGameScenes(engine, {});
     RegisterStartupScenes(engine);
     BootWithoutLoading();

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-SdkHost::SdkHost(Engine& engine, SdkSettings settings, std::string dataDir)
-    : engine_(engine), settings_(std::move(settings)), dataDir_(std::move(dataDir)) {}
+SdkHost::SdkHost(Engine& engine, SdkSettings settings, std::string dataDir, std::size_t recordLines)
+    : engine_(engine), settings_(std::move(settings)), dataDir_(std::move(dataDir)), recordLines_(recordLines) {}
 
 SdkHost::~SdkHost() {
   worker_.Stop();
@@ -14,9 +14,9 @@ SdkHost::~SdkHost() {
   while (!order_.empty()) order_.pop_back();
 }
 
-SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings, std::string dataDir) {
+SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings, std::string dataDir, std::size_t recordLines) {
   if (SdkHost* existing = engine.GetSystem<SdkHost>()) return *existing;
-  return engine.AddSystem<SdkHost>(engine, std::move(settings), std::move(dataDir));
+  return engine.AddSystem<SdkHost>(engine, std::move(settings), std::move(dataDir), recordLines);
 }
 
 SdkHost* SdkHost::Current() {
@@ -35,7 +35,7 @@ SdkRecord& SdkHost::Record(const std::string& name) {
   auto& slot = records_[name];
   if (!slot) {
     std::string path = dataDir_.empty() ? std::string() : (std::filesystem::path(dataDir_) / name).string();
-    slot = std::make_unique<SdkRecord>(path);
+    slot = std::make_unique<SdkRecord>(path, SdkRecord::kDefaultMaxBytes, recordLines_);
   }
   return *slot;
 }

@@ -12,7 +12,8 @@
 //   stop while the game is frozen (time scale 0).
 // - Get<T>() creates the SDK T (constructed as T(SdkHost&)) on first use and keeps it until the
 //   host goes; the SDK thread is stopped (pending answers dropped) before any SDK is destroyed.
-// - Record(name) is the JSON-lines record "<data folder>/<name>" (memory only without a folder).
+// - Record(name) is the JSON-lines record "<data folder>/<name>" (memory only without a folder),
+//   keeping `recordLines` lines in memory when that is given (0: SdkRecord's defaults).
 #pragma once
 
 #include <memory>
@@ -31,11 +32,12 @@ namespace platform {
 
 class SdkHost : public EngineSystem {
  public:
-  SdkHost(Engine& engine, SdkSettings settings, std::string dataDir);
+  SdkHost(Engine& engine, SdkSettings settings, std::string dataDir, std::size_t recordLines = 0);
   ~SdkHost() override;
 
   // Adds the host to `engine` (once, before the first scene).
-  static SdkHost& Install(Engine& engine, SdkSettings settings = {}, std::string dataDir = {});
+  static SdkHost& Install(Engine& engine, SdkSettings settings = {}, std::string dataDir = {},
+                          std::size_t recordLines = 0);
   // The current engine's host; nullptr when there is no engine or no host.
   static SdkHost* Current();
 
@@ -67,6 +69,7 @@ class SdkHost : public EngineSystem {
   Engine& engine_;
   SdkSettings settings_;
   std::string dataDir_;
+  std::size_t recordLines_;
   std::recursive_mutex sdkMutex_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> sdks_;
   std::vector<std::shared_ptr<void>> order_;  // creation order, destroyed newest first

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-SdkRecord::SdkRecord(std::string path, std::uintmax_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+SdkRecord::SdkRecord(std::string path, std::uintmax_t maxBytes, std::size_t keptLines)
+    : path_(std::move(path)), maxBytes_(maxBytes), keptLines_(keptLines) {
   if (!path_.empty()) OpenFile();
 }
 
@@ -45,7 +46,8 @@ void SdkRecord::Append(const nlohmann::json& line) {
     written_ += text.size() + 1;
   }
   kept_.push_back(std::move(text));
-  if (kept_.size() > (out_.is_open() ? kKeptLinesWithFile : kKeptLines)) kept_.pop_front();
+  const std::size_t keep = keptLines_ ? keptLines_ : out_.is_open() ? kKeptLinesWithFile : kKeptLines;
+  while (kept_.size() > keep) kept_.pop_front();
 }
 
 std::vector<std::string> SdkRecord::lines() const {

@@ -6,7 +6,9 @@
 // previous one) and a new file is started, so at most about twice `maxBytes` stay on disk.
 // Without a folder (tests) the record lives in memory only and its last `kKeptLines` lines can be
 // read back with lines(). With a file, only the last `kKeptLinesWithFile` stay in memory as well:
-// the file is the record, and a long session must not grow by every line it writes.
+// the file is the record, and a long session must not grow by every line it writes. A caller that
+// keeps no folder and reads nothing back (autoplay on a fresh save) gives a short `keptLines` so
+// that its session stays flat too.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +26,13 @@ class SdkRecord {
  public:
   static constexpr std::size_t kKeptLines = 20000;
   static constexpr std::size_t kKeptLinesWithFile = 200;
+  // For a memory-only record that nobody reads back (autoplay on a fresh save).
+  static constexpr std::size_t kKeptLinesUnread = 20;
   static constexpr std::uintmax_t kDefaultMaxBytes = 8u * 1024u * 1024u;
 
   // `path` empty: memory only. A file that cannot be opened logs one error line and the record goes
-  // on in memory.
-  explicit SdkRecord(std::string path, std::uintmax_t maxBytes = kDefaultMaxBytes);
+  // on in memory. `keptLines` 0: the default above for the record's kind (with a file or not).
+  explicit SdkRecord(std::string path, std::uintmax_t maxBytes = kDefaultMaxBytes, std::size_t keptLines = 0);
   ~SdkRecord();
 
   void Append(const nlohmann::json& line);
@@ -44,6 +48,7 @@ class SdkRecord {
   mutable std::mutex mutex_;
   std::string path_;
   std::uintmax_t maxBytes_;
+  std::size_t keptLines_;  // 0: by kind
   std::uintmax_t written_ = 0;
   std::ofstream out_;
   std::deque<std::string> kept_;
