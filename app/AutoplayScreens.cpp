@@ -32,6 +32,8 @@ using Zelk::UserData;
 
 constexpr int kWaitFrames = 60 * 30;  // a step of the hangar visit gives up after this
 constexpr int kLookFrames = 30;       // frames the pilot looks at the information panel
+// The offers before a level, in the order the pilot answers them.
+constexpr const char* kOffers[3] = {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"};
 
 // The last active child of `node` that is a panel, looking one level into plain nodes that group
 // panels (the offers before a level); nullptr when none is open.
@@ -98,7 +100,6 @@ void ProgressionPilot::TakeScreens() {
     panel.object = o;
     panel.known = o && o->name() == name;
   };
-  static const char* const kOffers[3] = {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"};
   Brinehold::Skyvolt::OnStartPopupCtrls* offers = nullptr;
   if (platform::GameObject* popups = ctrl ? ctrl->Popup.get() : nullptr)
     if (platform::Transform* queue = popups->transform().Find("StartOffers"))
@@ -146,7 +147,6 @@ bool ProgressionPilot::AfterRun() {
 }
 
 bool ProgressionPilot::StartOffers() {
-  static const char* const kOffers[3] = {"WeaponOfferPopUp", "DoublePlaneOfferPopup", "DroneOfferPopup"};
   for (int i = 0; i < 3; ++i) {
     const bool open = startOffers_[i].open();
     const std::string body = std::string(kOffers[i]) + "/MainFrame/Body/";
