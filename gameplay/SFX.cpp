@@ -1,7 +1,9 @@
 #include "gameplay/SFX.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/Prefs.h"
 
@@ -44,8 +46,11 @@ void SFX::OnCreate() {
       {&upgradeAudio, "upgradeAudio"},               {&downgradeAudio, "downgradeAudio"},
       {&obstacleImpactAudio, "obstacleImpactAudio"}, {&bgMusic, "bgMusic"},
   };
+  // The clips are made where they can be heard: an engine without sound (headless autoplay) would
+  // keep ~3 MB of samples that nothing plays. Where there is sound, all are made now, once.
+  const bool heard = platform::Engine::Current().GetSystem<platform::AudioSystem>() != nullptr;
   for (const Field& f : fields)
-    if (!*f.clip) *f.clip = platform::SoundSynth::Get(f.name);
+    if (!*f.clip && heard) *f.clip = platform::SoundSynth::Get(f.name);
   if (!audioSource) {
     audioSource = gameObject().GetComponent<platform::AudioSource>();
     if (!audioSource) audioSource = &gameObject().AddComponent<platform::AudioSource>();

@@ -28,7 +28,8 @@ class SFX : public Zelk::SingletonBehaviourDontDestroy<SFX> {
   Clip bgMusic;  // the music loop the source carries
 
   // A clip left empty is taken from the synthesized clips of the same name ("winAudio", "bgMusic"...)
-  // when the player is created; without a source set in the scene, it makes its own on its object.
+  // when the player is created in an engine with sound (an AudioSystem; without one the clips stay
+  // empty and nothing plays); without a source set in the scene, it makes its own on its object.
 
   static constexpr const char* kMusicKey = "MusicEnable";
   static constexpr const char* kSoundKey = "SoundEnable";

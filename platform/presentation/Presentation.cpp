@@ -8,6 +8,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/engine/Engine.h"
 #include "platform/log/Log.h"
+#include "platform/presentation/ContentWarmup.h"
 #include "platform/presentation/ScreenCutouts.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderBackend.h"
@@ -61,7 +62,9 @@ Presentation InstallPresentation(Engine& engine, Window* window, const Presentat
   if (!p.audio) {
     p.audio = &engine.AddSystem<AudioSystem>(window != nullptr && options.audioDevice);
   }
-  // Sounds and pictures are made on first use; only the font is loaded here.
+  // Sounds and pictures are made on first use; only the font is loaded here. What draws paints
+  // every picture and builds every template in its first frames, so a long session stays flat.
+  if (p.renderer->backend().drawsPixels() && !engine.GetSystem<ContentWarmup>()) engine.AddSystem<ContentWarmup>();
   if (!Font::Default()) Log::Error("[Presentation] texts will not show: the font " + options.fontPath + " did not load");
   return p;
 }

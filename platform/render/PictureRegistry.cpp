@@ -17,7 +17,7 @@ constexpr int kSize = 128;
 
 class Painter {
  public:
-  explicit Painter(int size = kSize) : tex_(std::make_shared<Texture>(size, size)) {}
+  explicit Painter(Texture& texture) : tex_(&texture) {}
   using Sdf = std::function<float(float, float)>;   // distance in pixels, < 0 inside
 
   // Paints where the shape lies; `bounds` (x0, y0, x1, y1 in 0..1) limits the pixels looked at.
@@ -91,15 +91,9 @@ class Painter {
     }
     Polygon(p, c);
   }
-  std::shared_ptr<Texture> Done(const std::string& name) {
-    tex_->name = name;
-    tex_->repeat = false;
-    tex_->MarkChanged();
-    return tex_;
-  }
 
  private:
-  std::shared_ptr<Texture> tex_;
+  Texture* tex_;
 };
 
 Color Darker(const Color& c, float k = 0.6f) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -109,8 +103,8 @@ Color EraColor(int level) {
   return eras[std::clamp(level / 4, 0, 3)];
 }
 
-std::shared_ptr<Texture> PaintPlane(int level, const std::string& name) {
-  Painter p;
+void PaintPlane(int level, Texture& t) {
+  Painter p(t);
   Color body = EraColor(level), dark = Darker(body);
   int era = std::clamp(level / 4, 0, 3);
   float v = (level % 4) * 0.02f;
@@ -130,11 +124,10 @@ std::shared_ptr<Texture> PaintPlane(int level, const std::string& name) {
     p.Circle(0.5f, 0.33f, 0.05f, era == 3 ? Color::Hex(0xFFF27A) : Color::Hex(0x9FD8FF));
   }
   for (int i = 0; i <= level % 4; ++i) p.Circle(0.2f + i * 0.06f, 0.9f, 0.02f, Color::White());
-  return p.Done(name);
 }
 
-std::shared_ptr<Texture> PaintDrone(int level, const std::string& name) {
-  Painter p;
+void PaintDrone(int level, Texture& t) {
+  Painter p(t);
   static const Color tint[] = {Color::Hex(0x9AA5B1), Color::Hex(0x4CAF50), Color::Hex(0x2196F3),
                                Color::Hex(0x9C27B0), Color::Hex(0xFF9800), Color::Hex(0xF44336)};
   Color c = tint[std::clamp(level, 0, 5)];
@@ -144,11 +137,10 @@ std::shared_ptr<Texture> PaintDrone(int level, const std::string& name) {
   }
   p.Circle(0.5f, 0.5f, 0.18f, c);
   p.Circle(0.5f, 0.5f, 0.07f, Color::White());
-  return p.Done(name);
 }
 
-std::shared_ptr<Texture> PaintBadge(const Color& c, int shape, const std::string& name) {
-  Painter p;
+void PaintBadge(const Color& c, int shape, Texture& t) {
+  Painter p(t);
   p.Circle(0.5f, 0.5f, 0.46f, Darker(c, 0.5f));
   p.Circle(0.5f, 0.5f, 0.40f, c);
   Color w = Color::White();
@@ -162,11 +154,10 @@ std::shared_ptr<Texture> PaintBadge(const Color& c, int shape, const std::string
     case 6: p.Box(0.38f, 0.5f, 0.1f, 0.1f, 0.1f, w); p.Box(0.62f, 0.5f, 0.1f, 0.1f, 0.1f, w); break;
     default: p.Box(0.5f, 0.5f, 0.24f, 0.07f, 0.03f, w); p.Box(0.5f, 0.5f, 0.07f, 0.24f, 0.03f, w); break;
   }
-  return p.Done(name);
 }
 
-std::shared_ptr<Texture> PaintInterface(const std::string& kind, const std::string& name) {
-  Painter p;
+void PaintInterface(const std::string& kind, Texture& t) {
+  Painter p(t);
   Color w = Color::White();
   if (kind == "Cash") {
     p.Circle(0.5f, 0.5f, 0.44f, Color::Hex(0xC99700));
@@ -232,62 +223,61 @@ std::shared_ptr<Texture> PaintInterface(const std::string& kind, const std::stri
   } else {
     p.Box(0.5f, 0.5f, 0.5f, 0.5f, 0, w);   // "White"
   }
-  return p.Done(name);
 }
 
-// The name table is filled at once (cheap); each picture is painted the first time it is asked
-// for, so start-up and the data check, which only look names up, paint nothing.
+// The name table is filled at once (cheap). A built-in picture's sprite is made the first time it
+// is asked for, with a texture of its size whose pixels are painted the first time they are
+// touched (drawn, read): start-up and the data check, which only look names up, paint nothing, and
+// neither does a headless session, whose screens put pictures on images that nothing draws.
 struct Registry {
   struct Entry {
-    std::shared_ptr<Sprite> sprite;                 // painted or registered
-    std::function<std::shared_ptr<Texture>()> paint;  // until painted
+    std::shared_ptr<Sprite> sprite;  // made on first Get, or registered
+    Texture::Painter paint;          // a built-in picture's painter (empty for registered ones)
   };
   std::mutex mutex;
   std::map<std::string, Entry, std::less<>> pictures;
   bool built = false;
 
-  void Add(const std::string& name, std::function<std::shared_ptr<Texture>()> paint) {
-    pictures[name] = Entry{nullptr, std::move(paint)};
-  }
+  void Add(const std::string& name, Texture::Painter paint) { pictures[name] = Entry{nullptr, std::move(paint)}; }
   void BuildIfNeeded() {
     if (built) return;
     built = true;
-    for (int i = 0; i < 16; ++i) {
-      std::string n = "Icons/Plane_" + std::to_string(i);
-      Add(n, [i, n] { return PaintPlane(i, n); });
-    }
-    for (int i = 0; i < 6; ++i) {
-      std::string n = "Icons/Drone_" + std::to_string(i);
-      Add(n, [i, n] { return PaintDrone(i, n); });
-    }
+    for (int i = 0; i < 16; ++i) Add("Icons/Plane_" + std::to_string(i), [i](Texture& t) { PaintPlane(i, t); });
+    for (int i = 0; i < 6; ++i) Add("Icons/Drone_" + std::to_string(i), [i](Texture& t) { PaintDrone(i, t); });
     const char* items[] = {"AviatorHelmet", "BomberJacket", "BrassCompass", "FlightGoggles", "GSuit", "JetHelmet",
                            "LeatherCap", "OxygenMask", "PilotGloves", "RadioHeadset", "SilkScarf", "VisorHUD"};
     int k = 0;
     for (const char* item : items) {
-      std::string n = std::string("Icons/Item_") + item;
       Color c = Color::Lerp(Color::Hex(0x8D6E63), Color::Hex(0x26C6DA), k / 11.0f);
-      Add(n, [c, k, n] { return PaintBadge(c, k, n); });
+      Add(std::string("Icons/Item_") + item, [c, k](Texture& t) { PaintBadge(c, k, t); });
       ++k;
     }
     const char* progress[] = {"DoubleShoot", "TripleShoot", "Drone", "SuperPower", "ShowFireShotBtn", "ShowFusionBtn",
                               "ShowOfferDrone"};
     k = 0;
     for (const char* item : progress) {
-      std::string n = std::string("Icons/Progress_") + item;
       Color c = Color::Lerp(Color::Hex(0xFF7043), Color::Hex(0xAB47BC), k / 6.0f);
-      Add(n, [c, k, n] { return PaintBadge(c, k + 2, n); });
+      Add(std::string("Icons/Progress_") + item, [c, k](Texture& t) { PaintBadge(c, k + 2, t); });
       ++k;
     }
     for (const char* ui : {"Cash", "Star", "Battery", "Lock", "Ad", "Settings", "Sound", "Music", "Vibrate", "Home",
-                           "Inventory", "Leaderboard", "Trophy", "Close", "Check", "Arrow", "Gift", "MysteryBox"}) {
-      std::string n = std::string("Icons/") + ui;
-      Add(n, [ui, n] { return PaintInterface(ui, n); });
-    }
-    for (const char* ui : {"White", "Circle", "RoundedPanel"}) {
-      std::string n = std::string("UI/") + ui;
-      Add(n, [ui, n] { return PaintInterface(ui, n); });
-    }
+                           "Inventory", "Leaderboard", "Trophy", "Close", "Check", "Arrow", "Gift", "MysteryBox"})
+      Add(std::string("Icons/") + ui, [ui](Texture& t) { PaintInterface(ui, t); });
+    for (const char* ui : {"White", "Circle", "RoundedPanel"})
+      Add(std::string("UI/") + ui, [ui](Texture& t) { PaintInterface(ui, t); });
   }
+
+  // The entry's sprite, made (not painted) if it is a built-in one asked for the first time.
+  const std::shared_ptr<Sprite>& SpriteOf(const std::string& name, Entry& entry) {
+    if (!entry.sprite && entry.paint) {
+      auto texture = std::make_shared<Texture>(kSize, kSize, entry.paint);
+      texture->name = name;
+      texture->repeat = false;
+      entry.sprite = Sprite::FromTexture(std::move(texture), name);
+    }
+    return entry.sprite;
+  }
+  static bool Painted(const Entry& e) { return e.sprite && (!e.sprite->texture || e.sprite->texture->painted()); }
 };
 
 Registry& Instance() {
@@ -303,12 +293,7 @@ std::shared_ptr<Sprite> PictureRegistry::Get(std::string_view name) {
   r.BuildIfNeeded();
   auto it = r.pictures.find(name);
   if (it == r.pictures.end()) return nullptr;
-  Registry::Entry& entry = it->second;
-  if (!entry.sprite && entry.paint) {
-    entry.sprite = Sprite::FromTexture(entry.paint(), it->first);
-    entry.paint = nullptr;
-  }
-  return entry.sprite;
+  return r.SpriteOf(it->first, it->second);
 }
 
 bool PictureRegistry::Has(std::string_view name) {
@@ -324,7 +309,20 @@ bool PictureRegistry::IsPainted(std::string_view name) {
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
   auto it = r.pictures.find(name);
-  return it != r.pictures.end() && it->second.sprite;
+  return it != r.pictures.end() && Registry::Painted(it->second);
+}
+
+bool PictureRegistry::PaintNext() {
+  Registry& r = Instance();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.BuildIfNeeded();
+  for (auto& [name, entry] : r.pictures) {
+    if (!entry.paint || Registry::Painted(entry)) continue;
+    const std::shared_ptr<Sprite>& sprite = r.SpriteOf(name, entry);
+    if (sprite->texture) sprite->texture->pixels();  // paints it
+    return true;
+  }
+  return false;
 }
 
 void PictureRegistry::Register(const std::string& name, std::shared_ptr<Sprite> sprite) {

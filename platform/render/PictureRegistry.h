@@ -1,7 +1,9 @@
 // PictureRegistry: the game's pictures by name ("Icons/Plane_3", "Icons/Cash"...). The game
-// ships no image files: the built-in pictures are simple vector icons, each painted the first time
-// it is asked for (looking a name up with Has or Names paints nothing), and the scenes may register more (a plane model drawn to a texture,
-// say). Names are the ones the designer data uses; the data validator checks them with
+// ships no image files: the built-in pictures are simple vector icons, each painted once, the first
+// time its pixels are needed (drawn or read; looking a name up with Has or Names, or getting the
+// sprite and putting it on a widget, paints nothing), and the scenes may register more (a plane
+// model drawn to a texture, say). A window paints all of them in its first frames (see
+// ContentWarmup), so a long session does not grow as it meets new pictures. Names are the ones the designer data uses; the data validator checks them with
 // HasPicture. Process-wide; main thread.
 #pragma once
 
@@ -19,8 +21,10 @@ class PictureRegistry {
   // The picture, or nullptr (no error line: callers decide whether a missing one matters).
   static std::shared_ptr<Sprite> Get(std::string_view name);
   static bool Has(std::string_view name);
-  // Whether the picture has been painted (or registered) already; false for unknown names.
+  // Whether the picture's pixels exist already (painted, or registered); false for unknown names.
   static bool IsPainted(std::string_view name);
+  // Paints one built-in picture not painted yet; false when there is none left (nothing done).
+  static bool PaintNext();
   // Adds or replaces a picture.
   static void Register(const std::string& name, std::shared_ptr<Sprite> sprite);
   // Every name, sorted.

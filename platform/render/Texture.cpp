@@ -15,8 +15,28 @@ Texture::Texture(int width, int height, Format format)
   pixels_.assign(static_cast<size_t>(width_) * height_ * channels(), 0);
 }
 
+Texture::Texture(int width, int height, Painter paint)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(Format::Rgba8), id_(nextTextureId++) {
+  if (paint)
+    paint_ = std::move(paint);
+  else
+    pixels_.assign(static_cast<size_t>(width_) * height_ * channels(), 0);
+}
+
+std::vector<uint8_t>& Texture::Painted() const {
+  if (paint_) {
+    // Taken out first: the painter draws through SetPixel, which must find the pixels made.
+    Painter paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels_.assign(static_cast<size_t>(width_) * height_ * channels(), 0);
+    paint(const_cast<Texture&>(*this));
+  }
+  return pixels_;
+}
+
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Painted();
   size_t i = (static_cast<size_t>(y) * width_ + x) * channels();
   if (format_ == Format::Alpha8) {
     pixels_[i] = ToByte(c.a);
@@ -30,6 +50,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 Color Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  Painted();
   size_t i = (static_cast<size_t>(y) * width_ + x) * channels();
   if (format_ == Format::Alpha8) return {1, 1, 1, pixels_[i] / 255.0f};
   return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
