@@ -434,6 +434,7 @@ void Engine::DestroyNow(GameObject& object) {
     for (auto& c : o->components_) {
       if (c->destroyed_) continue;
       c->destroyed_ = true;
+      o->ForgetLookups();
       c->StopAllCoroutines();
       c->CancelInvoke();
       if (c->awoken_) SafeCall("OnDestroy", c.get(), [&] { c->OnDestroy(); });
@@ -468,6 +469,7 @@ void Engine::DestroyComponentNow(Component& c) {
   GameObject* owner = c.gameObject_;
   DeactivateComponent(c, true);
   c.destroyed_ = true;
+  owner->ForgetLookups();
   c.CancelInvoke();
   if (c.awoken_) SafeCall("OnDestroy", &c, [&] { c.OnDestroy(); });
   UnregisterLists(c);
@@ -478,6 +480,7 @@ void Engine::DestroyComponentNow(Component& c) {
       list.erase(it);
       break;
     }
+  owner->ForgetLookups();
 }
 
 // ---------------------------------------------------------------- objects
@@ -527,6 +530,7 @@ GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& pos
       dst->components_.emplace_back(copy);
       map.Add(c.get(), copy);
     }
+    dst->ForgetLookups();
     for (const auto& child : src.transform_.children_) {
       std::unique_ptr<GameObject> childCopy = copyTree(*child);
       childCopy->transform_.parent_ = &dst->transform_;

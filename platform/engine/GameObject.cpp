@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) : ObjectBase(std::move(name)), transfor
 GameObject::~GameObject() {
   // Children first (they are owned by the transform), then components.
   transform_.children_.clear();
+  lookups_.clear();
   components_.clear();
   if (Engine::HasCurrent()) Engine::Current().ObjectDeleted();
 }
@@ -46,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   if (activeInHierarchy_) Engine::Current().ActivateComponent(*c);
 }
 

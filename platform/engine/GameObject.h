@@ -3,6 +3,7 @@
 // parent are active. Only objects active in the hierarchy get their components' calls.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,17 @@ namespace platform {
 
 class Scene;
 class Engine;
+
+namespace detail {
+// One address per type: the key under which GameObject remembers GetComponent<T>'s answer.
+template <class T>
+struct ComponentKey {
+  static inline const char id = 0;
+};
+// The last componentsVersion handed out.
+inline std::atomic<uint64_t> componentsVersions{0};
+inline uint64_t NextComponentsVersion() { return componentsVersions.fetch_add(1, std::memory_order_relaxed) + 1; }
+}  // namespace detail
 
 class GameObject : public detail::ObjectBase {
  public:
@@ -55,12 +67,23 @@ class GameObject : public detail::ObjectBase {
     return ref;
   }
 
+  // The first component that is a T (nullptr when none). Answers are remembered per type until a
+  // component is added to or removed from the object, so asking every frame costs a short scan
+  // of pointers instead of a type cast per component (a failed cast compares type names).
   template <class T>
   T* GetComponent() const {
+    const void* key = &detail::ComponentKey<T>::id;
+    for (const LookupEntry& e : lookups_)
+      if (e.key == key) return static_cast<T*>(e.found);
+    T* found = nullptr;
     for (const auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          found = t;
+          break;
+        }
+    if (lookups_.size() < kMaxLookups) lookups_.push_back({key, found});
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -90,6 +113,9 @@ class GameObject : public detail::ObjectBase {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed (or marked destroyed), and is never the same
+  // for two objects: what a system that keeps its own per-object view of the components compares.
+  uint64_t componentsVersion() const { return componentsVersion_; }
 
   // Sends a trigger notification to every component of this object (exceptions are logged).
   enum class TriggerPhase { Enter, Stay, Exit };
@@ -103,12 +129,25 @@ class GameObject : public detail::ObjectBase {
   friend class CloneMap;
 
   void Attach(std::unique_ptr<Component> component);
+  // Forgets the remembered GetComponent answers (the component list or a destroyed mark changed).
+  void ForgetLookups() const {
+    lookups_.clear();
+    componentsVersion_ = detail::NextComponentsVersion();
+  }
   // Recomputes activeInHierarchy below this object, running the components' calls.
   void RefreshActive(bool parentActive);
   void SetSceneRecursive(Scene* scene);
 
+  struct LookupEntry {
+    const void* key;   // detail::ComponentKey<T>::id of the type asked for
+    void* found;       // the T* answered (nullptr: none)
+  };
+  static constexpr size_t kMaxLookups = 32;   // types remembered per object; more are scanned each time
+
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<LookupEntry> lookups_;
+  mutable uint64_t componentsVersion_ = detail::NextComponentsVersion();
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -100,6 +100,7 @@ void Renderer::Render() {
     const uint32_t mask = camera->cullingMask;
     Engine::Current().ForEachLoadedObject([&](GameObject& o) {
       if (!o.activeInHierarchy() || !(mask & (1u << (o.layer() & 31)))) return true;
+      if (!o.GetComponent<Renderable>()) return true;   // widgets and plain nodes: a remembered answer
       for (const auto& c : o.components()) {
         auto* r = dynamic_cast<Renderable*>(c.get());
         if (!r || !r->enabled() || (r->decorative && !drawsPixels)) continue;

@@ -4,6 +4,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/SafeArea.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 
 namespace platform {
 
@@ -145,6 +153,24 @@ glm::vec2 RectTransform::screenCenter() const {
 bool RectTransform::ContainsScreenPoint(glm::vec2 p) const {
   Rect r = screenRect();
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+  const GameObject& o = gameObject();
+  if (parts_.version == o.componentsVersion()) return parts_.parts;
+  Parts& p = parts_.parts;
+  p.canvas = o.GetComponent<Canvas>();
+  p.safeArea = o.GetComponent<SafeArea>();
+  p.group = o.GetComponent<CanvasGroup>();
+  p.layout = o.GetComponent<LayoutGroup>();
+  p.slider = o.GetComponent<Slider>();
+  p.selectable = o.GetComponent<Selectable>();
+  p.scroll = o.GetComponent<ScrollRect>();
+  p.mask = o.GetComponent<RectMask>() != nullptr;
+  p.graphics.clear();
+  o.GetComponents(p.graphics);
+  parts_.version = o.componentsVersion();
+  return p;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/input/Input.h"
@@ -17,6 +18,13 @@
 namespace platform {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
+class SafeArea;
+class ScrollRect;
+class Selectable;
+class Slider;
 
 class RectTransform : public Component {
  public:
@@ -62,6 +70,32 @@ class RectTransform : public Component {
 
   RectTransform* parentRect() const;
   Canvas* rootCanvas() const;
+
+  // The widget parts on this object that the UI's passes look at, found once and kept until a
+  // component is added to or removed from the object.
+  struct Parts {
+    Canvas* canvas = nullptr;
+    SafeArea* safeArea = nullptr;
+    CanvasGroup* group = nullptr;
+    LayoutGroup* layout = nullptr;
+    Slider* slider = nullptr;
+    Selectable* selectable = nullptr;
+    ScrollRect* scroll = nullptr;
+    bool mask = false;                // a RectMask
+    std::vector<Graphic*> graphics;   // in component order
+  };
+  const Parts& parts() const;
+
+ private:
+  // Copies (templates) start without parts: they belong to another object.
+  struct PartsCache {
+    Parts parts;
+    uint64_t version = 0;   // the object's componentsVersion they were found at (0: never)
+    PartsCache() = default;
+    PartsCache(const PartsCache&) {}
+    PartsCache& operator=(const PartsCache&) { version = 0; return *this; }
+  };
+  mutable PartsCache parts_;
 };
 
 }  // namespace platform

@@ -7,10 +7,13 @@ namespace platform {
 glm::vec2 Text::preferredSize() const {
   std::shared_ptr<Font> f = font ? font : Font::Default();
   if (!f || text.empty()) return {0, 0};
+  Measured& m = measured_;
+  if (m.valid && m.font == f.get() && m.alignment == alignment && m.fontSize == fontSize && m.text == text) return m.size;
   TextLayout l;
   f->Layout(text, AlignmentOf(alignment), l);
   float line = fontSize * f->lineHeightEm();
-  return {l.width * line, l.lines * line};
+  m = {text, f.get(), alignment, fontSize, {l.width * line, l.lines * line}, true};
+  return m.size;
 }
 
 void Text::Populate(UiDrawContext& context, const RectTransform::Placement& placement) {

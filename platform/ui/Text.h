@@ -28,6 +28,16 @@ class Text : public Graphic {
   void Populate(UiDrawContext& context, const RectTransform::Placement& placement) override;
 
  private:
+  // preferredSize's last answer and what it was worked out from (layout groups ask every pass).
+  struct Measured {
+    std::string text;
+    const Font* font = nullptr;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    float fontSize = 0;
+    glm::vec2 size{0};
+    bool valid = false;
+  };
+  mutable Measured measured_;
   TextLayout layout_;
   std::string laidOut_;
   TextAnchor laidOutAlignment_ = TextAnchor::MiddleCenter;

@@ -71,21 +71,23 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   if (!object.activeInHierarchy()) return;
   auto* rect = object.GetComponent<RectTransform>();
   RectTransform::Placement placement;
+  bool scrolls = false;
   if (rect) {
-    if (auto* s = object.GetComponent<SafeArea>(); s && s->enabled()) s->Apply();
-    if (auto* g = object.GetComponent<CanvasGroup>(); g && g->enabled()) {
-      state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-      state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    const RectTransform::Parts& parts = rect->parts();
+    if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
+    if (parts.group && parts.group->enabled()) {
+      state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+      state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
     }
-    if (auto* layout = object.GetComponent<LayoutGroup>(); layout && layout->enabled()) layout->Arrange();
-    if (auto* slider = object.GetComponent<Slider>()) slider->UpdateVisuals();
-    if (auto* selectable = object.GetComponent<Selectable>()) selectable->UpdateTint();
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    placement = state.parent && !(canvas && canvas->isRootCanvas()) ? rect->PlacementUnder(*state.parent)
-                                                                     : rect->placement();
-    for (const auto& c : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(c.get());
-      if (!graphic || !graphic->enabled()) continue;
+    if (parts.layout && parts.layout->enabled()) parts.layout->Arrange();
+    if (parts.slider) parts.slider->UpdateVisuals();
+    if (parts.selectable) parts.selectable->UpdateTint();
+    placement = state.parent && !(parts.canvas && parts.canvas->isRootCanvas()) ? rect->PlacementUnder(*state.parent)
+                                                                               : rect->placement();
+    // By index and asked again each time: a graphic's drawing may change the object's components.
+    for (size_t i = 0; i < rect->parts().graphics.size(); ++i) {
+      Graphic* graphic = rect->parts().graphics[i];
+      if (!graphic->enabled()) continue;
       if (draw) {
         draw->clip = state.clip;
         draw->clipRect = state.clipRect;
@@ -96,8 +98,8 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       if (graphic->raycastTarget && state.blocksRaycasts)
         hits_.push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect});
     }
-    auto* scroll = object.GetComponent<ScrollRect>();
-    if (scroll || object.GetComponent<RectMask>()) {
+    scrolls = rect->parts().scroll != nullptr;
+    if (scrolls || rect->parts().mask) {
       Rect own = placement.screenRect();
       state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
       state.clip = true;
@@ -106,8 +108,8 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   state.parent = rect ? &placement : nullptr;
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
-  if (rect)
-    if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && !scroll->isDragging()) {
+  if (scrolls)
+    if (auto* scroll = rect->parts().scroll; scroll && !scroll->isDragging()) {
       if (!draw) scroll->Glide(gliding_);
       scroll->Clamp();
     }

@@ -1,22 +1,48 @@
 #include "platform/ui/UiDrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
+namespace {
+// Writes the vertex in place: building it on the stack first and copying it over costs more than
+// the rest of a widget's drawing (texts push dozens of quads each).
+inline void Put(Vertex& v, glm::vec2 p, glm::vec2 uv, const glm::vec4& color) {
+  v.position = glm::vec3(p.x, p.y, 0);
+  v.normal = glm::vec3(0, 0, 1);
+  v.uv = uv;
+  v.color = color;
+}
+}  // namespace
+
+Vertex* UiDrawContext::Grow(size_t count) {
+  auto& v = frame_.dynamicVertices;
+  const size_t at = v.size();
+  if (v.capacity() < at + count) v.reserve(std::max(at + count, v.capacity() * 2));
+  v.resize(at + count);
+  return v.data() + at;
+}
+
 void UiDrawContext::PushTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 uva, glm::vec2 uvb, glm::vec2 uvc,
                                  const Color& color) {
-  glm::vec4 col = color.vec4();
-  col.a *= alpha;
-  glm::vec3 n(0, 0, 1);
-  frame_.dynamicVertices.push_back({{a, 0}, n, uva, col});
-  frame_.dynamicVertices.push_back({{b, 0}, n, uvb, col});
-  frame_.dynamicVertices.push_back({{c, 0}, n, uvc, col});
+  const glm::vec4 col(color.r, color.g, color.b, color.a * alpha);
+  Vertex* v = Grow(3);
+  Put(v[0], a, uva, col);
+  Put(v[1], b, uvb, col);
+  Put(v[2], c, uvc, col);
 }
 
 void UiDrawContext::PushQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const Color& color) {
-  PushTriangle(min, {max.x, min.y}, max, uvMin, {uvMax.x, uvMin.y}, uvMax, color);
-  PushTriangle(min, max, {min.x, max.y}, uvMin, uvMax, {uvMin.x, uvMax.y}, color);
+  // The two triangles PushTriangle would make: (min, max.x min.y, max) and (min, max, min.x max.y).
+  const glm::vec4 col(color.r, color.g, color.b, color.a * alpha);
+  Vertex* v = Grow(6);
+  Put(v[0], min, uvMin, col);
+  Put(v[1], {max.x, min.y}, {uvMax.x, uvMin.y}, col);
+  Put(v[2], max, uvMax, col);
+  Put(v[3], min, uvMin, col);
+  Put(v[4], max, uvMax, col);
+  Put(v[5], {min.x, max.y}, {uvMin.x, uvMax.y}, col);
 }
 
 void UiDrawContext::Finish(uint32_t first, std::shared_ptr<const Texture> texture, DrawKind kind) {

@@ -29,6 +29,8 @@ class UiDrawContext {
   void Finish(uint32_t first, std::shared_ptr<const Texture> texture, DrawKind kind);
 
  private:
+  // `count` more vertices at the end of the frame's list, to be written.
+  Vertex* Grow(size_t count);
   FrameData& frame_;
   RenderPass& pass_;
 };
