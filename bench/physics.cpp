@@ -4,8 +4,10 @@
 // steps side by side and must report the same pair sets. Bullet keeps pairs between steps from
 // slightly enlarged boxes, so its pairs are filtered by an exact box test (what its narrow phase
 // would do) to count what actually overlaps.
-// BM_PhysicsWorldStep is the whole world step in an engine (transforms read, pairs filtered by the
-// layer matrix, enter / stay / exit bookkeeping), for scale.
+// BM_PhysicsWorldStep is the whole world step in an engine (moved boxes read, pairs filtered by the
+// layer matrix, enter / stay / exit bookkeeping), for scale; nothing listens to the trigger calls.
+// BM_PhysicsWorldStepShotsListen is the same with a component on every shot that hears its enters,
+// stays and exits, as the game's shots and planes do.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
@@ -181,7 +183,16 @@ class ShotMotor : public Component {
   }
 };
 
-void BM_PhysicsWorldStep(benchmark::State& state) {
+// Counts what a shot hears.
+class ShotEar : public Component {
+ public:
+  int heard = 0;
+  void OnTriggerEnter(Collider&) override { ++heard; }
+  void OnTriggerStay(Collider&) override { ++heard; }
+  void OnTriggerExit(Collider&) override { ++heard; }
+};
+
+void WorldStep(benchmark::State& state, bool shotsListen) {
   Engine engine;
   PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
   constexpr int kRoadLayer = 10, kShotLayer = 11;
@@ -197,11 +208,17 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     box.size = road.boxes[i].size();
     box.isTrigger = isStatic;
     if (!isStatic) o->AddComponent<ShotMotor>().speed = road.shotSpeeds[i - road.statics];
+    if (!isStatic && shotsListen) o->AddComponent<ShotEar>();
   }
   engine.Step(kStep);
   for (auto _ : state) engine.Step(kStep);  // one frame = one physics step
   state.counters["contacts"] = static_cast<double>(world.contactCount());
 }
+
+void BM_PhysicsWorldStep(benchmark::State& state) { WorldStep(state, false); }
 BENCHMARK(BM_PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsWorldStepShotsListen(benchmark::State& state) { WorldStep(state, true); }
+BENCHMARK(BM_PhysicsWorldStepShotsListen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

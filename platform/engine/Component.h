@@ -120,14 +120,22 @@ class Component : public detail::ObjectBase {
   bool destroyed_ = false;
   bool startQueued_ = false;
   bool tickQueued_ = false;     // registered with the engine for routines / invocations
-  uint8_t hooks_ = 0;           // which per-frame hooks the type overrides
+  uint8_t hooks_ = 0;           // which per-frame and trigger hooks the type overrides
   int updateIndex_ = -1, fixedIndex_ = -1, lateIndex_ = -1;
   std::vector<RoutineSlot> routines_;
   std::vector<Invocation> invocations_;
 };
 
 namespace detail {
-enum HookBits : uint8_t { kHookUpdate = 1, kHookFixed = 2, kHookLate = 4 };
+enum HookBits : uint8_t {
+  kHookUpdate = 1,
+  kHookFixed = 2,
+  kHookLate = 4,
+  kHookTriggerEnter = 8,
+  kHookTriggerStay = 16,
+  kHookTriggerExit = 32,
+  kHookTriggers = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit,
+};
 
 template <class T>
 constexpr uint8_t HooksOf() {
@@ -135,6 +143,10 @@ constexpr uint8_t HooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= kHookFixed;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= kHookLate;
+  using TriggerHook = void (Component::*)(Collider&);
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) bits |= kHookTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) bits |= kHookTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) bits |= kHookTriggerExit;
   return bits;
 }
 }  // namespace detail

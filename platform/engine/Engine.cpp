@@ -527,6 +527,7 @@ GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& pos
       if (c->destroyed_ || !c->clone_) continue;
       Component* copy = c->clone_(*c);
       copy->gameObject_ = dst.get();
+      dst->triggerHooks_ |= copy->hooks_ & detail::kHookTriggers;
       dst->components_.emplace_back(copy);
       map.Add(c.get(), copy);
     }

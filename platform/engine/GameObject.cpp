@@ -46,6 +46,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  triggerHooks_ |= c->hooks_ & detail::kHookTriggers;
   components_.push_back(std::move(component));
   ForgetLookups();
   if (activeInHierarchy_) Engine::Current().ActivateComponent(*c);
@@ -80,9 +81,12 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::SendTrigger(TriggerPhase phase, Collider& other) {
+  // Components that keep the empty default hook are skipped.
+  const uint8_t hook = TriggerHook(phase);
+  if (!(triggerHooks_ & hook)) return;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->destroyed_ || !c->awoken_) continue;
+    if (c->destroyed_ || !c->awoken_ || !(c->hooks_ & hook)) continue;
     try {
       switch (phase) {
         case TriggerPhase::Enter: c->OnTriggerEnter(other); break;

@@ -117,9 +117,13 @@ class GameObject : public detail::ObjectBase {
   // for two objects: what a system that keeps its own per-object view of the components compares.
   uint64_t componentsVersion() const { return componentsVersion_; }
 
-  // Sends a trigger notification to every component of this object (exceptions are logged).
+  // Sends a trigger notification to every component of this object whose type overrides that
+  // hook (exceptions are logged).
   enum class TriggerPhase { Enter, Stay, Exit };
   void SendTrigger(TriggerPhase phase, Collider& other);
+  // Whether a component overriding that hook was ever added to this object (still true after the
+  // component went), so that the physics step can skip notices nobody hears.
+  bool HearsTrigger(TriggerPhase phase) const { return triggerHooks_ & TriggerHook(phase); }
 
  private:
   friend class Engine;
@@ -129,6 +133,11 @@ class GameObject : public detail::ObjectBase {
   friend class CloneMap;
 
   void Attach(std::unique_ptr<Component> component);
+  static uint8_t TriggerHook(TriggerPhase phase) {
+    return phase == TriggerPhase::Enter  ? detail::kHookTriggerEnter
+           : phase == TriggerPhase::Stay ? detail::kHookTriggerStay
+                                         : detail::kHookTriggerExit;
+  }
   // Forgets the remembered GetComponent answers (the component list or a destroyed mark changed).
   void ForgetLookups() const {
     lookups_.clear();
@@ -152,6 +161,7 @@ class GameObject : public detail::ObjectBase {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   int layer_ = 0;
+  uint8_t triggerHooks_ = 0;  // trigger hooks (detail::HookBits) of the components ever added
   std::string tag_ = "Untagged";
   bool isTemplate_ = false;
   bool destroyed_ = false;

@@ -172,9 +172,16 @@ glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotati
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
 void Transform::Changed() {
+  // The watcher hears of a change of this transform even when its world values are already out
+  // of date (a watcher may read a root's local values without refreshing them); a child hears of a
+  // parent's change when its values go out of date, which is the first change after the watcher
+  // read them.
+  if (watcher_ && !marked_) {
+    marked_ = true;
+    watcher_->Moved(*this, watchTag_);
+  }
   if (dirty_) return;  // its children are dirty already
   dirty_ = true;
-  ++changes_;
   for (auto& child : children_) child->transform().Changed();
 }
 

@@ -76,12 +76,28 @@ class Transform {
 
   // Cached: recomputed only after this transform or a parent changed.
   const glm::mat4& localToWorldMatrix() const;
-  // Grows each time the world values go out of date (this transform or a parent changed since they
-  // were last computed). Read the world values first, then the count: while the count stays the
-  // same, so do they (the physics world uses this to skip colliders that did not move).
-  uint32_t changeCount() const { return changes_; }
-  // Where that count is kept, for a watcher that reads it every step (valid while the transform lives).
-  const uint32_t* changeCountAddress() const { return &changes_; }
+
+  // Change mark, for one watcher (the physics world, for the transforms of its colliders) that
+  // wants to hear of moves instead of asking every transform it knows. A watched transform calls
+  // Moved when it or a parent changes, marks itself, and stays quiet until the watcher calls
+  // Unmark. Unmark after reading the world values (localToWorldMatrix for a transform with a
+  // parent): a parent's change reaches only children whose cached values are up to date.
+  class Watcher {
+   public:
+    virtual void Moved(Transform& transform, uint32_t tag) = 0;
+
+   protected:
+    ~Watcher() = default;
+  };
+  // `tag` is handed back with each call. Null stops the calls.
+  void Watch(Watcher* watcher, uint32_t tag) {
+    watcher_ = watcher;
+    watchTag_ = tag;
+    marked_ = false;
+  }
+  Watcher* watcher() const { return watcher_; }
+  uint32_t watchTag() const { return watchTag_; }
+  void Unmark() { marked_ = false; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -110,7 +126,9 @@ class Transform {
   void Changed();
   void Refresh() const;
   mutable bool dirty_ = true;
-  uint32_t changes_ = 0;
+  bool marked_ = false;           // the watcher was told and has not yet called Unmark
+  uint32_t watchTag_ = 0;
+  Watcher* watcher_ = nullptr;
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1.0f};

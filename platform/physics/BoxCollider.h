@@ -12,13 +12,22 @@ namespace platform {
 
 class BoxCollider : public Collider {
  public:
-  glm::vec3 center{0.0f};  // metres, in the object's local space; default (0, 0, 0)
-  glm::vec3 size{1.0f};    // metres, in the object's local space; default (1, 1, 1)
+  BoxCollider();
+  // Same settings, its own centre and size.
+  BoxCollider(const BoxCollider& other);
+  BoxCollider& operator=(const BoxCollider&) = delete;
+  ~BoxCollider() override;
+
+  // Use both as plain fields (read, assign, change one axis); a change takes effect at the next
+  // physics step. They live in one packed store shared by every box rather than in the component,
+  // so that the step can tell which standing boxes changed by reading contiguous memory.
+  glm::vec3& center;  // metres, in the object's local space; default (0, 0, 0)
+  glm::vec3& size;    // metres, in the object's local space; default (1, 1, 1)
 
   Bounds WorldBounds() const override;
 
  protected:
-  ShapeParts Shape() const override { return {&center, &size}; }
+  const glm::vec3* Shape() const override { return &center; }  // size follows it in the store
 };
 
 }  // namespace platform

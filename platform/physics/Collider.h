@@ -35,20 +35,17 @@ class Collider : public Component {
   void OnDisable() final;
 
  protected:
-  // The settings the world box is made from besides the transform (a box's centre and size), or
-  // nulls when there are none. The world watches them (read once per step while registered), so
-  // they must live as long as the collider.
-  struct ShapeParts {
-    const glm::vec3* a = nullptr;
-    const glm::vec3* b = nullptr;
-  };
-  virtual ShapeParts Shape() const { return {}; }
+  // The settings the world box is made from besides the transform: kShapeValues vectors side by
+  // side (a box's centre and size), or null when there are none. The world compares them with
+  // their last values at every step while the collider is registered, so they must live as long
+  // as the collider.
+  static constexpr int kShapeValues = 2;
+  virtual const glm::vec3* Shape() const { return nullptr; }
 
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;                         // the world it is registered with
   SweepAndPrune::ProxyId proxy_ = SweepAndPrune::kNoProxy;
-  int contacts_ = 0;                                      // contacts it has in its world
 };
 
 }  // namespace platform

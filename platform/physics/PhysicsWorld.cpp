@@ -40,9 +40,9 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
   for (Collider* c : byProxy_)
     if (c) {
+      if (c->transform().watcher() == this) c->transform().Watch(nullptr, 0);
       c->world_ = nullptr;
       c->proxy_ = SweepAndPrune::kNoProxy;
-      c->contacts_ = 0;
     }
   for (Rigidbody* b : bodies_) {
     b->world_ = nullptr;
@@ -79,11 +79,11 @@ bool PhysicsWorld::LayersMeet(int a, int b) const {
   return (layerMask_[a] >> b) & 1u;
 }
 
-bool PhysicsWorld::Accepts(const Collider& a, const Collider& b) const {
-  if (!a.isTrigger && !b.isTrigger) return false;
-  const GameObject& oa = a.gameObject();
-  const GameObject& ob = b.gameObject();
-  return &oa != &ob && LayersMeet(oa.layer(), ob.layer());
+bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
+  if (!byProxy_[p]->isTrigger && !byProxy_[q]->isTrigger) return false;
+  const GameObject* oa = objects_[p];
+  const GameObject* ob = objects_[q];
+  return oa != ob && LayersMeet(oa->layer(), ob->layer());
 }
 
 // ---------------------------------------------------------------- registration
@@ -95,39 +95,77 @@ uint64_t PhysicsWorld::Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) {
 
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.world_) return;
+  Transform& t = collider.transform();
+  // The box is read, then the transform watched (nothing can move in between): from here on every
+  // move of it or of a parent lists the collider for the next step.
   Watch watch;
-  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider, watch));
+  if (t.watcher() == this) watch.nextOnTransform = t.watchTag();  // another collider of the object
+  ShapeWatch shape;
+  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider, t, shape));
   if (id >= byProxy_.size()) {
     byProxy_.resize(id + 1, nullptr);
+    shapes_.resize(id + 1);
     watch_.resize(id + 1);
+    transforms_.resize(id + 1, nullptr);
+    objects_.resize(id + 1, nullptr);
+    contactsOf_.resize(id + 1, 0);
   }
   byProxy_[id] = &collider;
+  transforms_[id] = &t;
+  objects_[id] = &collider.gameObject();
+  contactsOf_[id] = 0;
+  shapes_[id] = shape;
   watch_[id] = watch;
+  t.Watch(this, id);  // (clears the mark: the next move is heard by every collider on the transform)
   collider.world_ = this;
   collider.proxy_ = id;
-  collider.contacts_ = 0;
 }
 
-Bounds PhysicsWorld::TakeBounds(Collider& collider, Watch& watch) {
-  // World values first, then the count that vouches for them (see Transform::changeCount).
-  const Transform& t = collider.transform();
-  t.localToWorldMatrix();
-  watch.changes = t.changeCountAddress();
-  watch.seen = t.changeCount();
-  const Collider::ShapeParts shape = collider.Shape();
-  watch.shapeA = shape.a;
-  watch.shapeB = shape.b;
-  if (shape.a) watch.seenA = *shape.a;
-  if (shape.b) watch.seenB = *shape.b;
+void PhysicsWorld::Queue(SweepAndPrune::ProxyId id) {
+  if (watch_[id].queued) return;
+  watch_[id].queued = true;
+  moved_.push_back(id);
+}
+
+void PhysicsWorld::Moved(Transform&, uint32_t firstProxy) {
+  for (SweepAndPrune::ProxyId id = firstProxy; id != SweepAndPrune::kNoProxy; id = watch_[id].nextOnTransform)
+    Queue(id);
+}
+
+Bounds PhysicsWorld::TakeBounds(const Collider& collider, const Transform& t, ShapeWatch& watch) {
+  // A transform with a parent hears that parent's moves only once its world values are read again;
+  // a root's box comes from its local values alone.
+  if (t.parent()) t.localToWorldMatrix();
+  watch.shape = collider.Shape();
+  if (watch.shape) std::memcpy(watch.seen, watch.shape, sizeof watch.seen);
   return collider.WorldBounds();
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
   if (collider.world_ != this) return;
   EndContacts(collider, quiet);
-  broadphase_.Remove(collider.proxy_);
-  byProxy_[collider.proxy_] = nullptr;
-  watch_[collider.proxy_] = Watch();
+  const SweepAndPrune::ProxyId id = collider.proxy_;
+  // Out of its transform's list of colliders.
+  Transform& t = collider.transform();
+  if (t.watcher() == this) {
+    const SweepAndPrune::ProxyId next = watch_[id].nextOnTransform;
+    if (t.watchTag() == id) {
+      if (next == SweepAndPrune::kNoProxy) t.Watch(nullptr, 0);
+      else t.Watch(this, next);
+    } else {
+      for (SweepAndPrune::ProxyId p = t.watchTag(); p != SweepAndPrune::kNoProxy; p = watch_[p].nextOnTransform)
+        if (watch_[p].nextOnTransform == id) {
+          watch_[p].nextOnTransform = next;
+          break;
+        }
+    }
+  }
+  broadphase_.Remove(id);
+  byProxy_[id] = nullptr;
+  transforms_[id] = nullptr;
+  objects_[id] = nullptr;
+  shapes_[id] = ShapeWatch();
+  watch_[id] = Watch();  // an entry left in moved_ is skipped (or takes a new owner's box once more)
   collider.proxy_ = SweepAndPrune::kNoProxy;
   collider.world_ = nullptr;
   DrainNow();
@@ -150,35 +188,36 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   body.index_ = -1;
 }
 
-void PhysicsWorld::Forget(const Contact& contact) {
-  --contact.a->contacts_;
-  --contact.b->contacts_;
+void PhysicsWorld::Forget(uint64_t key) {
+  --contactsOf_[key >> 32];
+  --contactsOf_[key & 0xffffffffu];
 }
 
 void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
-  if (collider.contacts_ <= 0) return;
+  if (contactsOf_[collider.proxy_] <= 0) return;
   std::vector<uint64_t> keys;  // in key order, so that runs repeat exactly
-  for (auto& [key, c] : contacts_)
-    if (c.a == &collider || c.b == &collider) keys.push_back(key);
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    const Contact& c = contacts_.at(i);
+    if (c.a == &collider || c.b == &collider) keys.push_back(contacts_.keyAt(i));
+  }
   std::sort(keys.begin(), keys.end());
   for (uint64_t key : keys) {
-    auto it = contacts_.find(key);
-    const Contact& c = it->second;
+    const Contact c = *contacts_.Find(key);
     if (c.entered && !quiet) {
       Notice n{c.a, c.b, Phase::Exit};
       n.weakA = c.a;
       n.weakB = c.b;
       queued_.push_back(std::move(n));
     }
-    Forget(c);
-    contacts_.erase(it);
+    Forget(key);
+    contacts_.Erase(key);
   }
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
   if (a.world_ != this || b.world_ != this) return false;
-  auto it = contacts_.find(Key(a.proxy_, b.proxy_));
-  return it != contacts_.end() && it->second.entered;
+  const Contact* c = contacts_.Find(Key(a.proxy_, b.proxy_));
+  return c && c->entered;
 }
 
 // ---------------------------------------------------------------- scenes
@@ -186,12 +225,14 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 void PhysicsWorld::SceneUnloading(Scene& scene) {
   // Contacts inside the scene end quietly; an object outside it hears that its partner left.
   std::vector<uint64_t> keys;
-  for (auto& [key, c] : contacts_)
-    if (c.a->gameObject().scene() == &scene || c.b->gameObject().scene() == &scene) keys.push_back(key);
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    const Contact& c = contacts_.at(i);
+    if (c.a->gameObject().scene() == &scene || c.b->gameObject().scene() == &scene)
+      keys.push_back(contacts_.keyAt(i));
+  }
   std::sort(keys.begin(), keys.end());
   for (uint64_t key : keys) {
-    auto it = contacts_.find(key);
-    const Contact& c = it->second;
+    const Contact c = *contacts_.Find(key);
     bool inA = c.a->gameObject().scene() == &scene;
     bool inB = c.b->gameObject().scene() == &scene;
     if (c.entered && (!inA || !inB)) {
@@ -202,8 +243,8 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
       n.weakB = c.b;
       queued_.push_back(std::move(n));
     }
-    Forget(c);
-    contacts_.erase(it);
+    Forget(key);
+    contacts_.Erase(key);
   }
   DrainNow();
   ResetLayerCollisions();
@@ -218,36 +259,50 @@ void PhysicsWorld::PhysicsStep(float step) {
   for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(step, gravity);
 
   // Only boxes whose transform (or a parent) or shape changed since the last step are taken again:
-  // most of the road stands still.
-  // The counts and shapes lie in the colliders' own objects, all over the heap: ask for them a few
-  // colliders ahead so their cache misses overlap.
-  constexpr size_t kAhead = 12;
-  for (size_t id = 0; id < watch_.size(); ++id) {
-    if (id + kAhead < watch_.size()) {
-      const Watch& next = watch_[id + kAhead];
-      __builtin_prefetch(next.changes);
-      __builtin_prefetch(next.shapeA);
-    }
-    Watch& w = watch_[id];
-    if (!w.changes || w.Unchanged()) continue;
-    broadphase_.Update(static_cast<SweepAndPrune::ProxyId>(id), TakeBounds(*byProxy_[id], w));
+  // most of the road stands still. Moved transforms have listed their colliders already; the shape
+  // settings of boxes lie side by side in their store, so comparing them all is one pass over
+  // packed memory.
+  const size_t count = shapes_.size();
+  for (size_t id = 0; id < count; ++id)
+    if (shapes_[id].Changed()) Queue(static_cast<SweepAndPrune::ProxyId>(id));
+  constexpr size_t kMovedAhead = 8;  // the moved colliders' objects are read ahead too
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    if (i + kMovedAhead < moved_.size())
+      if (const Collider* next = byProxy_[moved_[i + kMovedAhead]]) __builtin_prefetch(next);
+    const SweepAndPrune::ProxyId id = moved_[i];
+    watch_[id].queued = false;
+    Collider* collider = byProxy_[id];
+    if (!collider) continue;
+    broadphase_.Update(id, TakeBounds(*collider, *transforms_[id], shapes_[id]));
+    transforms_[id]->Unmark();
   }
+  moved_.clear();
 
   pairs_.clear();
   broadphase_.FindPairs(pairs_);
 
   notices_.clear();
-  for (const auto& [p, q] : pairs_) {
+  // The filter reads both colliders and both objects, which for standing road boxes are mostly out
+  // of the cache by now: ask for them a few pairs ahead.
+  constexpr size_t kAhead = 8;
+  const size_t pairCount = pairs_.size();
+  for (size_t i = 0; i < pairCount; ++i) {
+    if (i + kAhead < pairCount) {
+      const auto& [p, q] = pairs_[i + kAhead];
+      Prefetch(p);
+      Prefetch(q);
+    }
+    const auto [p, q] = pairs_[i];
+    if (!Accepts(p, q)) continue;
     Collider* a = byProxy_[p];
     Collider* b = byProxy_[q];
-    if (!Accepts(*a, *b)) continue;
     uint64_t key = Key(p, q);
-    auto [it, inserted] = contacts_.try_emplace(key, Contact{a, b, 0, stepCount_});
-    Contact& c = it->second;
+    auto [found, inserted] = contacts_.Insert(key, Contact{a, b, 0, stepCount_});
+    Contact& c = *found;
     if (inserted) {
       c.serial = nextSerial_++;
-      ++a->contacts_;
-      ++b->contacts_;
+      ++contactsOf_[p];
+      ++contactsOf_[q];
     }
     c.seenStep = stepCount_;
     Notice n{c.a, c.b, c.entered ? Phase::Stay : Phase::Enter};
@@ -257,22 +312,23 @@ void PhysicsWorld::PhysicsStep(float step) {
   }
 
   // Exits: contacts not seen this step, in key order so that runs repeat exactly.
-  std::vector<std::pair<uint64_t, Notice>> exits;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    const Contact& c = it->second;
+  std::vector<Ending>& exits = exits_;
+  exits.clear();
+  for (size_t i = 0; i < contacts_.size();) {
+    const Contact& c = contacts_.at(i);
     if (c.seenStep == stepCount_) {
-      ++it;
+      ++i;
       continue;
     }
-    if (c.entered) exits.emplace_back(it->first, Notice{c.a, c.b, Phase::Exit});
-    Forget(c);
-    it = contacts_.erase(it);
+    if (c.entered) exits.push_back({contacts_.keyAt(i), c.a, c.b});
+    Forget(contacts_.keyAt(i));
+    contacts_.EraseAt(i);  // the last contact moves to i
   }
-  std::sort(exits.begin(), exits.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::sort(exits.begin(), exits.end(), [](const Ending& x, const Ending& y) { return x.key < y.key; });
 
   delivering_ = true;
-  for (const auto& e : exits) {
-    Deliver(e.second);
+  for (const Ending& e : exits) {
+    Deliver(Notice{e.a, e.b, Phase::Exit});
     Drain();
   }
   // Delivery may register colliders (growing byProxy_) but never touches notices_.
@@ -283,15 +339,29 @@ void PhysicsWorld::PhysicsStep(float step) {
   delivering_ = false;
 }
 
+void PhysicsWorld::Prefetch(SweepAndPrune::ProxyId id) const {
+  __builtin_prefetch(&byProxy_[id]->isTrigger);
+  __builtin_prefetch(&objects_[id]->tag());  // its layer and trigger listeners sit next to its tag
+}
+
 void PhysicsWorld::Deliver(const Notice& n) {
   Collider* a = n.a;
   Collider* b = n.b;
   if (n.phase == Phase::Exit) {
     if (n.weakA.rawState() && (!n.weakA || !n.weakB)) return;  // queued exit whose collider is gone
   } else {
-    auto it = contacts_.find(n.key);
-    if (it == contacts_.end() || it->second.serial != n.serial) return;  // ended meanwhile
-    if (n.phase == Phase::Enter) it->second.entered = true;
+    // A stay that neither object listens to changes nothing: skip the look-up. (A planned notice's
+    // a is the collider of the lower proxy id, the high half of its key. A collider that left
+    // meanwhile has no object there, or another collider's: its contact has ended either way.)
+    if (n.phase == Phase::Stay) {
+      const GameObject* oa = objects_[n.key >> 32];
+      const GameObject* ob = objects_[n.key & 0xffffffffu];
+      if (oa && ob && !(n.toA && oa->HearsTrigger(Phase::Stay)) && !(n.toB && ob->HearsTrigger(Phase::Stay)))
+        return;
+    }
+    Contact* c = contacts_.Find(n.key);
+    if (!c || c->serial != n.serial) return;  // ended meanwhile
+    if (n.phase == Phase::Enter) c->entered = true;
   }
   if (n.toA) a->gameObject().SendTrigger(n.phase, *b);
   if (n.toB) b->gameObject().SendTrigger(n.phase, *a);

@@ -6,12 +6,14 @@
 //   1. every non-kinematic Rigidbody is integrated (gravity, forces, drag, then its transform moves);
 //   2. the world box of every collider whose transform (or a parent) or box changed since the last
 //      step is read again (game code moves objects freely between steps; what counts is where they
-//      are at the step);
+//      are at the step). Transforms tell the world when they move (Transform::Watcher), so a
+//      collider that stands still costs only the check of its box's centre and size;
 //   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
 //      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
 //      (read at the step, so SetLayer takes effect at the next one);
 //   4. notifications, each to every component of both objects (GameObject::SendTrigger, which logs
-//      exceptions), the component of one object getting the other object's collider:
+//      exceptions; a stay only to components that override OnTriggerStay), the component of one
+//      object getting the other object's collider:
 //        OnTriggerExit  for a contact of the last step that no longer overlaps (or is now filtered)
 //        OnTriggerEnter on the first step a pair overlaps, OnTriggerStay on every later step.
 //      Order: all exits of the step, then enters and stays in sweep order (by z).
@@ -29,13 +31,16 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/KeyedTable.h"
 #include "platform/physics/SweepAndPrune.h"
 
 namespace platform {
@@ -43,7 +48,7 @@ namespace platform {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld : public EngineSystem, private Transform::Watcher {
  public:
   static constexpr int kLayerCount = 32;
 
@@ -105,35 +110,52 @@ class PhysicsWorld : public EngineSystem {
 
   static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
   bool LayersMeet(int a, int b) const;
-  bool Accepts(const Collider& a, const Collider& b) const;
-  // What the step watches of each registered collider to tell whether its box may have changed,
-  // kept side by side so the step reads no collider that stood still.
-  struct Watch {
-    const uint32_t* changes = nullptr;  // its transform's change count; null for a free proxy id
-    uint32_t seen = 0;                  // that count when the box was last taken
-    const glm::vec3* shapeA = nullptr;  // its shape settings (Collider::Shape) and their values then
-    const glm::vec3* shapeB = nullptr;
-    glm::vec3 seenA{0.0f}, seenB{0.0f};
-    bool Unchanged() const {
-      return *changes == seen && (!shapeA || *shapeA == seenA) && (!shapeB || *shapeB == seenB);
-    }
+  bool Accepts(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) const;
+  // What the step keeps of each registered collider to tell whether its box may have changed,
+  // side by side so the step reads no collider that stood still. Moves come from the transforms
+  // (Moved); the shape settings are plain fields, compared with their values when last taken.
+  struct ShapeWatch {
+    const glm::vec3* shape = nullptr;  // its shape settings (Collider::Shape), null when none
+    glm::vec3 seen[Collider::kShapeValues] = {};  // their values when the box was last taken
+    bool Changed() const { return shape && std::memcmp(shape, seen, sizeof seen) != 0; }
   };
-  static Bounds TakeBounds(Collider& collider, Watch& watch);
-  void Forget(const Contact& contact);
+  struct Watch {
+    // The next collider on the same transform (the transform's watch tag is the first one).
+    SweepAndPrune::ProxyId nextOnTransform = SweepAndPrune::kNoProxy;
+    bool queued = false;  // listed in moved_
+  };
+  // Reads the collider's world box and notes its shape (after the transform's world values are
+  // read, so that a later move of a parent is heard: see Transform::Watcher).
+  static Bounds TakeBounds(const Collider& collider, const Transform& transform, ShapeWatch& shape);
+  void Moved(Transform& transform, uint32_t firstProxy) override;
+  void Queue(SweepAndPrune::ProxyId id);
+  void Forget(uint64_t key);  // the contact under key ends: its colliders' counts go down
   void EndContacts(Collider& collider, bool quiet);
+  void Prefetch(SweepAndPrune::ProxyId id) const;  // what Accepts reads of a collider
   void Deliver(const Notice& notice);
   void Drain();
   void DrainNow();
 
   SweepAndPrune broadphase_;
   std::vector<Collider*> byProxy_;                 // collider of each proxy id
+  std::vector<Transform*> transforms_;             // by proxy id: the collider's transform
+  std::vector<GameObject*> objects_;               // by proxy id: the collider's object
+  std::vector<int> contactsOf_;                    // by proxy id: contacts the collider has
+  std::vector<ShapeWatch> shapes_;                 // by proxy id (read every step: kept small)
   std::vector<Watch> watch_;                       // by proxy id
+  std::vector<SweepAndPrune::ProxyId> moved_;      // colliders to take again at the next step
   std::vector<Rigidbody*> bodies_;
-  std::unordered_map<uint64_t, Contact> contacts_;
+  KeyedTable<Contact> contacts_;
   std::array<uint32_t, kLayerCount> layerMask_{};  // bit b of [a]: layers a and b meet
   std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
   std::vector<Notice> notices_;                    // scratch of a step
   std::vector<Notice> queued_;                     // exits raised while notifying
+  struct Ending {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+  };
+  std::vector<Ending> exits_;                      // scratch of a step
   uint32_t stepCount_ = 0;
   uint64_t nextSerial_ = 1;
   bool delivering_ = false;
