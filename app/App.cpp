@@ -222,9 +222,13 @@ int RunApp(int argc, char** argv, AutoplayTimings* autoplayTimings) {
   loop.fixedStep = !o.screenshot.empty();
   if (loop.fixedStep && o.start && engine.activeScene().buildIndex() != Brinehold::Skyvolt::kGameScene) {
     LoopOptions startup;
+    // The start-up screens on the same 1/60 s steps: on real time, how far the loading wait, the
+    // cover's fade and the services' answers had got when the run began depended on the machine,
+    // and a fast build used up the frame cap below in a few seconds, still on the loading screen.
+    startup.fixedStep = true;
     startup.until = [&engine] { return engine.activeScene().buildIndex() == Brinehold::Skyvolt::kGameScene; };
     // A launch that never gets there (no network: the game waits behind the mask) still ends: the
-    // start-up gets at most 30 s of frames, far more than its longest (about 6.5 s).
+    // start-up gets at most 30 s of game time, far more than its longest (about 6.5 s).
     startup.frames = 30 * 60;
     RunMainLoop(engine, *services.input, window.get(), startup);
   }

@@ -1,23 +1,25 @@
-// The program's own pictures of a run: `skyvolt --level N --start --frames 60 --screenshot FILE`
-// in SDL's offscreen window, for levels 1, 10 and 20 with a plane of another era each (given to
-// the save first with `skyvolt save set`). The start-up screens play out first and the 60 frames
-// are one second of the run at 1/60 s each, so every machine takes the same moment. The pictures
-// are kept in the build folder (shot-level-N.png) and checked for the era's sky at the top, its
-// road under the plane with the plane's shadow on it, its ground and props beside the road.
-// The app-open ad is set to fail to load, or it would cover the run.
+// The program's own pictures of a run: `skyvolt --level N --start --frames K --screenshot FILE` in
+// SDL's offscreen window, for levels 1, 10 and 20 with a plane of another era each (given to the
+// save first with `skyvolt save set`). The start-up screens play out first, then K frames of the
+// run, every frame 1/60 s of game time, so the picture is the same moment on any machine, in a
+// sanitized build as in an optimised one. K is the middle frame of the first hit flash on the board
+// ahead of the plane. The pictures are kept in the build folder (shot-level-N.png) and checked for
+// the era's sky at the top, its road under the plane with the plane's shadow on it, its ground and
+// props beside the road, and the flashed board. The player is a returning one, so the app-open ad
+// (shown at a first launch only) does not cover the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "gameplay/HitFlash.h"
 #include "gameplay/RoadScenery.h"
 
 using Brinehold::Skyvolt::RoadScenery;
@@ -66,47 +68,48 @@ int RunProgram(const std::string& args) {
   return std::system(command.c_str());
 }
 
-// The shipped SDK settings with the app-open ad failing every load.
-std::string SettingsWithoutAppOpenAd(const fs::path& folder) {
-  std::ifstream in(std::string(SKYVOLT_SOURCE_DIR) + "/resources/SdkSettings/SdkSettings.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string json = text.str();
-  const size_t appOpen = json.find("\"appOpen\"");
-  const size_t fail = json.find("\"fail\": \"never\"", appOpen);
-  if (appOpen == std::string::npos || fail == std::string::npos) return {};
-  json.replace(fail, std::string("\"fail\": \"never\"").size(), "\"fail\": \"always\"");
-  const fs::path out = folder / "sdk.json";
-  std::ofstream(out) << json;
-  return out.string();
-}
-
-class WindowShots : public ::testing::TestWithParam<std::pair<int, int>> {};
-
-TEST_P(WindowShots, TheProgramsPictureOfTheRunShowsTheErasWorld) {
-  const auto [level, planeLevel] = GetParam();
-  const fs::path folder = fs::path(SKYVOLT_BINARY_DIR) / ("shot-data-" + std::to_string(level));
+// The program's picture of frame `frames` of a run of `level` with plane model `planeLevel`, taken
+// on a save of its own in `name` (a folder of the build); empty when the program failed.
+std::string TakeShot(const std::string& name, int level, int planeLevel, int frames) {
+  const fs::path folder = fs::path(SKYVOLT_BINARY_DIR) / (name + "-data");
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string data = " --data-dir " + folder.string();
-  const std::string settings = SettingsWithoutAppOpenAd(folder);
-  ASSERT_FALSE(settings.empty()) << "the shipped SDK settings have no app-open ad to turn off";
-  ASSERT_EQ(RunProgram("save set PlaneLevel int " + std::to_string(planeLevel) + data), 0);
-  const std::string png = std::string(SKYVOLT_BINARY_DIR) + "/shot-level-" + std::to_string(level) + ".png";
+  if (RunProgram("save set PlaneLevel int " + std::to_string(planeLevel) + data) != 0) return {};
+  if (RunProgram("save set FirstSession bool false" + data) != 0) return {};
+  const std::string png = (fs::path(SKYVOLT_BINARY_DIR) / (name + ".png")).string();
   fs::remove(png);
-  ASSERT_EQ(RunProgram("--level " + std::to_string(level) + " --start --frames 60 --screenshot " + png +
-                " --network online --sdk-config " + settings + data),
-            0);
+  const int status = RunProgram("--level " + std::to_string(level) + " --start --frames " + std::to_string(frames) +
+                                " --screenshot " + png + " --network online" + data);
+  return status == 0 ? png : std::string();
+}
+
+// The positive boards' green and the hit flash's pull towards white (the defaults of HitFlash).
+const platform::Color kBoardGreen = platform::Color::Hex(0x2ecc71);
+platform::Color Flashed(const platform::Color& c) {
+  const Brinehold::Skyvolt::HitFlash flash;
+  return platform::Color::Lerp(c, flash.flashColor, flash.strength);
+}
+// The start-up screens' night-blue backdrop, which the loading screen and the scene cover share.
+const platform::Color kStartupBackdrop(0.06f, 0.09f, 0.18f);
+
+struct Moment {
+  int level;
+  int planeLevel;  // the plane model flown (era = planeLevel / 4)
+  int frames;      // frames of the run: the middle of the first hit flash on the board ahead
+};
+
+class WindowShots : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(WindowShots, TheProgramsPictureOfTheRunShowsTheErasWorldAndAHit) {
+  const Moment m = GetParam();
+  const std::string png = TakeShot("shot-level-" + std::to_string(m.level), m.level, m.planeLevel, m.frames);
+  ASSERT_FALSE(png.empty()) << "the program failed";
   const Shot shot(png);
   ASSERT_EQ(shot.width, 540);
   ASSERT_EQ(shot.height, 960);
-  // Known fault: frame N of the run is not yet a fixed moment. The start-up cover fades on real
-  // time, so after the same frames a fast build still shows the loading screen and a slow one the
-  // run under a half-faded cover. Until the program waits for the cover too, only the picture's
-  // existence and size are checked here; GameLook checks the same look in-process.
-  GTEST_SKIP() << "the picture's moment still depends on the machine's speed (the start-up cover's fade)";
 
-  const RoadScenery::EraLook& look = RoadScenery::Look(planeLevel / 4);
+  const RoadScenery::EraLook& look = RoadScenery::Look(m.planeLevel / 4);
   auto share = [&](int x0, int x1, int y0, int y1, auto&& is) {
     int n = 0, yes = 0;
     for (int y = y0; y < y1; y += 2)
@@ -114,6 +117,9 @@ TEST_P(WindowShots, TheProgramsPictureOfTheRunShowsTheErasWorld) {
     return double(yes) / std::max(n, 1);
   };
 
+  // Not the start-up screens: the loading screen, or the cover still fading over the run.
+  ASSERT_LT(share(0, 540, 0, 960, [&](const Rgb& c) { return LitFrom(c, kStartupBackdrop, 0.3f, 1.2f, 0.03f); }), 0.3)
+      << "the picture is of the start-up screens or their cover, not of the run";
   // The sky, between the interface's bars at the top.
   EXPECT_GT(share(0, 540, 0, 240, [&](const Rgb& c) { return InSkyGradient(c, look); }), 0.05)
       << "no sky of the era at the top";
@@ -142,11 +148,32 @@ TEST_P(WindowShots, TheProgramsPictureOfTheRunShowsTheErasWorld) {
             }),
             0.03)
       << "nothing stands beside the road";
+  // The hit: the board ahead of the plane, its green pulled towards white. Unflashed, under 3 % of
+  // this window has that colour (pale sky and haze); a flashed board covers 7 % or more.
+  const platform::Color flashed = Flashed(kBoardGreen);
+  EXPECT_GT(share(150, 390, 150, 450, [&](const Rgb& c) { return LitFrom(c, flashed, 0.8f, 1.2f); }), 0.05)
+      << "the board ahead of the plane does not show the hit's flash (if the road or the plane's fire changed, "
+         "the first hit may come at another frame)";
 }
 
 // Level 1 with the first model (primitive era), level 10 with a middle-era plane, level 20 with a
 // future one.
-INSTANTIATE_TEST_SUITE_P(Levels, WindowShots, ::testing::Values(std::pair{1, 0}, std::pair{10, 5}, std::pair{20, 13}),
-                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Levels, WindowShots,
+                         ::testing::Values(Moment{1, 0, 109}, Moment{10, 5, 108}, Moment{20, 13, 59}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// The same command twice gives the same picture, to the pixel: no step of the start-up or of the run
+// depends on how fast the frames were drawn.
+TEST(WindowShot, IsTheSameMomentEveryTime) {
+  const std::string first = TakeShot("shot-again-1", 1, 0, 30);
+  const std::string second = TakeShot("shot-again-2", 1, 0, 30);
+  ASSERT_FALSE(first.empty() || second.empty()) << "the program failed";
+  const Shot a(first), b(second);
+  ASSERT_EQ(a.pixels.size(), b.pixels.size());
+  ASSERT_FALSE(a.pixels.empty());
+  size_t differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  EXPECT_EQ(differing, 0u) << "the two pictures of frame 30 of the same run differ";
+}
 
 }  // namespace
