@@ -8,9 +8,15 @@
 
 namespace Brinehold::Skyvolt {
 
+namespace {
+uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return b > UINT64_MAX - a ? UINT64_MAX : a + b; }
+}  // namespace
+
 void ACollector::CollectCash(uint64_t value) {
-  Zelk::UserData::SetCash(Zelk::UserData::CurrentCash() + value, true);
-  if (LevelStats* stats = LevelStats::Instance()) stats->EndGameInfo.CashCollected += value;
+  // A full balance stays full rather than wrapping round to nothing.
+  Zelk::UserData::SetCash(SaturatingAdd(Zelk::UserData::CurrentCash(), value), true);
+  if (LevelStats* stats = LevelStats::Instance())
+    stats->EndGameInfo.CashCollected = SaturatingAdd(stats->EndGameInfo.CashCollected, value);
 }
 
 void ACollector::OnTriggerEnter(platform::Collider& other) { InteractWith(&other); }

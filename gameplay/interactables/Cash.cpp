@@ -1,6 +1,7 @@
 #include "gameplay/interactables/Cash.h"
 
 #include "core/EventDispatcher.h"
+#include "gameplay/RunIncome.h"
 #include "gameplay/interactables/ICollector.h"
 
 namespace Brinehold::Skyvolt {
@@ -8,9 +9,11 @@ namespace Brinehold::Skyvolt {
 void Cash::OnCollected(ICollector* collector) {
   // A second contact on the same step (plane and drone group) must not pay twice.
   if (!IsInteractEnable()) return;
-  collector->CollectCash(value);
+  // The player's income is applied here and nowhere else: the collector adds what it is handed.
+  const uint64_t paid = RunIncome::Pay(value);
+  collector->CollectCash(paid);
   DisableInteract();
-  Zelk::EventDispatcher::Instance()->Dispatch(Collected(transform().position(), value));
+  Zelk::EventDispatcher::Instance()->Dispatch(Collected(transform().position(), paid));
   RunAnim();
 }
 

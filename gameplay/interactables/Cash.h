@@ -23,13 +23,14 @@ class Cash : public ACollectable {
     Collected(glm::vec3 at, uint64_t paid) : position(at), value(paid) {}
   };
 
-  uint64_t value = 0;                                 // cash units given; default 0
+  uint64_t value = 0;                                 // cash units it is worth before income; default 0
   platform::Handle<platform::GameObject> cashObj;     // the visible note; hidden when collected
   platform::Handle<platform::GameObject> blastEff;    // burst shown when collected
   int totalClame = 0;                                 // not read
 
   void SetValue(uint64_t v) { value = v; }
-  // CollectCash(value), interaction off, Collected raised, then the burst and "RemoveSelf" after 2 s.
+  // CollectCash(value times the player's income, RunIncome::Pay), interaction off, Collected raised
+  // with that amount, then the burst and "RemoveSelf" after 2 s. Once only.
   void OnCollected(ICollector* collector) override;
   void RunAnim();
 

@@ -10,7 +10,7 @@ class ICollector {
  public:
   virtual ~ICollector() = default;
   virtual void CollectBullet(int value) = 0;
-  virtual void CollectCash(uint64_t value) = 0;      // cash units added to the balance
+  virtual void CollectCash(uint64_t value) = 0;      // cash units added to the balance as given
   virtual void CollectDamage(float value) = 0;       // damage per shot
   virtual void CollectFireRate(float value) = 0;     // fire rate steps
   virtual void CollectFireRange(float value) = 0;    // metres of range
