@@ -96,7 +96,7 @@ const platform::Color kStartupBackdrop(0.06f, 0.09f, 0.18f);
 struct Moment {
   int level;
   int planeLevel;  // the plane model flown (era = planeLevel / 4)
-  int frames;      // frames of the run: the middle of the first hit flash on the board ahead
+  int frames;      // frames of the run: the middle one of the 5 frames of the first hit flash on the board ahead
 };
 
 class WindowShots : public ::testing::TestWithParam<Moment> {};
@@ -159,7 +159,7 @@ TEST_P(WindowShots, TheProgramsPictureOfTheRunShowsTheErasWorldAndAHit) {
 // Level 1 with the first model (primitive era), level 10 with a middle-era plane, level 20 with a
 // future one.
 INSTANTIATE_TEST_SUITE_P(Levels, WindowShots,
-                         ::testing::Values(Moment{1, 0, 109}, Moment{10, 5, 108}, Moment{20, 13, 59}),
+                         ::testing::Values(Moment{1, 0, 110}, Moment{10, 5, 109}, Moment{20, 13, 60}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 // The same command twice gives the same picture, to the pixel: no step of the start-up or of the run
