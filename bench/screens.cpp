@@ -3,7 +3,9 @@
 // - A frame of the game scene with every screen built (input, physics, tweens, the UI's layout and
 //   touch pass, the null renderer with the UI drawn into its frame), with the screens' canvas on and
 //   then switched off: the difference is what the screens add to a frame (goal: at most 50 us). Shown
-//   at Home, in the run (the in-run display) and on the won screen (the swinging dial).
+//   at Home, in the run (the in-run display) and on the won screen (the swinging dial). Counters:
+//   the frame's vertices and draw items, the active widgets, and layout passes per frame.
+// - One layout pass of the interface alone, at the same three moments.
 // - A reload of the game scene with all its screens (the next run's load), and the screens' build
 //   alone (goal for the reload: at most 10 ms).
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include "platform/storage/MemoryStore.h"
 #include "platform/storage/Prefs.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UiDriver.h"
 #include "scenes/GameScenes.h"
@@ -44,10 +47,12 @@ std::string ResourcesRoot() {
 
 enum class Moment { Home, InRun, WonScreen };
 
-// The game scene headless with the null renderer and the UI, at one moment of a visit.
+// The game scene headless with the null renderer and the UI, at one moment of a visit. The null
+// renderer keeps no copy of the frames it is given unless `keepFrames` (tests read the last frame;
+// the copy is the test aid's cost, not the game's).
 struct World {
   platform::Engine engine;
-  World(Moment moment) {
+  World(Moment moment, bool keepFrames = false) {
     platform::Log::SetQuiet(true);
     platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
     Zelk::Core::Data::PersistenceSettings::Reset();
@@ -57,7 +62,9 @@ struct World {
     engine.AddSystem<platform::PhysicsWorld>();
     engine.AddSystem<platform::TweenSystem>();
     auto& ui = engine.AddSystem<platform::UISystem>();
-    auto& renderer = engine.AddSystem<platform::Renderer>(std::make_unique<platform::NullRenderBackend>());
+    auto backend = std::make_unique<platform::NullRenderBackend>();
+    backend->keepLastFrame = keepFrames;
+    auto& renderer = engine.AddSystem<platform::Renderer>(std::move(backend));
     renderer.AddOverlay(&ui);
     RegisterGameScenes(engine);
     engine.LoadSceneImmediate(kGameScene);
@@ -73,11 +80,24 @@ struct World {
   platform::GameObject* Canvas() { return engine.FindByName("Canvas"); }
 };
 
-void Frame(benchmark::State& state, Moment moment, bool screensOn) {
-  World world(moment);
+void Frame(benchmark::State& state, Moment moment, bool screensOn, bool keepFrames = false) {
+  World world(moment, keepFrames);
   if (!screensOn)
     if (platform::GameObject* canvas = world.Canvas()) canvas->SetActive(false);
+  auto* ui = world.engine.GetSystem<platform::UISystem>();
+  const uint64_t passesBefore = ui->passCount();
   for (auto _ : state) world.engine.Step(1 / 60.0f);
+  state.counters["passes"] = benchmark::Counter(double(ui->passCount() - passesBefore), benchmark::Counter::kAvgIterations);
+  if (auto* r = world.engine.GetSystem<platform::Renderer>()) {
+    state.counters["vertices"] = double(r->stats().dynamicVertices);
+    state.counters["items"] = double(r->stats().items);
+  }
+  size_t widgets = 0;
+  world.engine.ForEachLoadedObject([&](platform::GameObject& o) {
+    if (o.activeInHierarchy() && o.GetComponent<platform::RectTransform>()) ++widgets;
+    return true;
+  });
+  state.counters["widgets"] = double(widgets);
 }
 
 }  // namespace
@@ -94,6 +114,22 @@ BENCHMARK(BM_FrameInRunScreens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameInRunScreensOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWonScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWonScreenOff)->Unit(benchmark::kMicrosecond);
+
+// The Home frame as the headless program runs it today: its null renderer copies every frame it is
+// given (the copy grows with the interface's vertices).
+static void BM_FrameHomeScreensKeptFrames(benchmark::State& s) { Frame(s, Moment::Home, true, true); }
+static void BM_FrameHomeScreensOffKeptFrames(benchmark::State& s) { Frame(s, Moment::Home, false, true); }
+BENCHMARK(BM_FrameHomeScreensKeptFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHomeScreensOffKeptFrames)->Unit(benchmark::kMicrosecond);
+
+// One layout pass of the interface on its own (what the UI runs at the start of a frame, and what
+// the autoplay driver and the widget driver ask for before they look where a button is).
+static void BM_LayoutPass(benchmark::State& state) {
+  World world(static_cast<Moment>(state.range(0)));
+  auto* ui = world.engine.GetSystem<platform::UISystem>();
+  for (auto _ : state) ui->Layout();
+}
+BENCHMARK(BM_LayoutPass)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
 
 // The next run's load: the scene reloaded (road, plane group and every screen built) and its first
 // frame run.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -28,6 +29,7 @@ bool Component::isActiveAndEnabled() const { return enabledCalled_; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  SceneChanges::Note();
   if (!gameObject_ || destroyed_) return;
   Engine& engine = Engine::Current();
   if (enabled) {

@@ -13,6 +13,8 @@
 // queue, routine owners) holds weak handles.
 #include "platform/engine/Engine.h"
 
+#include "platform/engine/SceneChanges.h"
+
 #include <cxxabi.h>
 #include <fmt/format.h>
 
@@ -427,6 +429,7 @@ void Engine::DestroyNow(GameObject& object) {
   // OnDisable for everything that was enabled, then OnDestroy, then free.
   Handle<GameObject> self(&object);
   object.destroyed_ = true;
+  SceneChanges::Note();
   object.RefreshActive(false);
   if (!self) return;
   for (GameObject* o : subtree) {
@@ -481,6 +484,7 @@ void Engine::DestroyComponentNow(Component& c) {
       break;
     }
   owner->ForgetLookups();
+  SceneChanges::Note();
 }
 
 // ---------------------------------------------------------------- objects

@@ -1,10 +1,12 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneChanges.h"
 
 namespace platform {
 
 GameObject::GameObject(std::string name) : ObjectBase(std::move(name)), transform_(*this) {
+  SceneChanges::Note();
   if (Engine::HasCurrent()) Engine::Current().ObjectCreated();
 }
 
@@ -49,6 +51,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   triggerHooks_ |= c->hooks_ & detail::kHookTriggers;
   components_.push_back(std::move(component));
   ForgetLookups();
+  SceneChanges::Note();
   if (activeInHierarchy_) Engine::Current().ActivateComponent(*c);
 }
 
@@ -63,6 +66,7 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  SceneChanges::Note();
   Engine& engine = Engine::Current();
   // Components may add components or children from their calls: walk by index and by handle.
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneChanges.h"
 
 namespace platform {
 
@@ -104,6 +105,7 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == index) return;
+  SceneChanges::Note();
   auto item = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(item));
@@ -144,6 +146,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!self) return;  // not owned anywhere we know (should not happen)
 
   parent_ = newParent;
+  SceneChanges::Note();
   Changed();
   Scene* targetScene = nullptr;
   if (newParent) {

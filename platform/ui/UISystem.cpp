@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/engine/Time.h"
 #include "platform/render/EnabledList.h"
 #include "platform/ui/Canvas.h"
@@ -109,15 +110,43 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
   if (scrolls)
-    if (auto* scroll = rect->parts().scroll; scroll && !scroll->isDragging()) {
-      if (!draw) scroll->Glide(gliding_);
-      scroll->Clamp();
+    if (auto* scroll = rect->parts().scroll) {
+      if (!scroll->isDragging()) {
+        if (!draw) scroll->Glide(gliding_);
+        scroll->Clamp();
+      }
+      if (scroll->isDragging() || scroll->velocity() != glm::vec2(0)) scrolling_ = true;
     }
 }
 
 void UISystem::Pass(UiDrawContext* draw) {
+  ++passes_;
   hits_.clear();
+  scrolling_ = false;
+  // Noted before the walk: what the walk itself changes (a layout group sizing its content) is
+  // laid out by this same walk.
+  const uint64_t changes = SceneChanges::Count();
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+  seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
+  seen_.sceneChanges = changes;
+  seen_.width = Screen::width();
+  seen_.height = Screen::height();
+  seen_.safeArea = Screen::safeArea();
+  seen_.match = matchWidthOrHeight;
+  seen_.scrolling = scrolling_;
+}
+
+bool UISystem::LayoutIsCurrent(const InputSystem* input) const {
+  // The last pass must be the drawing pass of the frame before (a UI that is not drawn, or a frame
+  // that drew nothing, lays out at the start of every frame).
+  if (seen_.frame < 0 || seen_.frame + 1 != Engine::Current().clock().frameCount) return false;
+  if (seen_.scrolling || !pointers_.empty()) return false;
+  if (input && !input->touches().empty()) return false;
+  if (SceneChanges::Count() != seen_.sceneChanges) return false;
+  const Rect safe = Screen::safeArea();
+  return Screen::width() == seen_.width && Screen::height() == seen_.height && matchWidthOrHeight == seen_.match &&
+         safe.x == seen_.safeArea.x && safe.y == seen_.safeArea.y && safe.width == seen_.safeArea.width &&
+         safe.height == seen_.safeArea.height;
 }
 
 void UISystem::Layout() {
@@ -146,11 +175,14 @@ GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
 }
 
 void UISystem::BeginFrame() {
-  // Scroll views glide once a frame, in this pass only.
-  gliding_ = Time::unscaledDeltaTime();
-  Pass(nullptr);
-  gliding_ = 0;
-  if (InputSystem* input = Engine::Current().GetSystem<InputSystem>()) HandleTouches(*input);
+  InputSystem* input = Engine::Current().GetSystem<InputSystem>();
+  if (!LayoutIsCurrent(input)) {
+    // Scroll views glide once a frame, in this pass only.
+    gliding_ = Time::unscaledDeltaTime();
+    Pass(nullptr);
+    gliding_ = 0;
+  }
+  if (input && !input->touches().empty()) HandleTouches(*input);
 }
 
 void UISystem::HandleTouches(const InputSystem& input) {

@@ -3,6 +3,8 @@
 // rows follow at once: a finger (or the widget driver) meets the widget where it is now.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
@@ -157,4 +159,70 @@ TEST(LayoutFreshness, PartsAddedOrRemovedAfterTheFirstPassTakePartAtOnce) {
   w.Tap({540, 960});
   EXPECT_EQ(under.count, 3) << "with its picture gone the top widget no longer hides the other";
   EXPECT_EQ(over.count, 2);
+}
+
+namespace {
+// Reads a widget's place on the screen in its Update, as game code does between the passes.
+class PlaceReader : public Component {
+ public:
+  RectTransform* watched = nullptr;
+  Rect seen;
+  void Update() override {
+    if (watched) seen = watched->screenRect();
+  }
+};
+}  // namespace
+
+TEST(LayoutFreshness, AWidgetSwitchedOnBetweenFramesIsLaidOutBeforeTheFrameReadsIt) {
+  UiWorld w;
+  auto* row = w.Widget("Row", {0, 0}, {1000, 200});
+  auto& h = row->AddComponent<HorizontalLayoutGroup>();
+  h.childControlWidth = h.childForceExpandWidth = true;
+  w.Widget("First", {0, 0}, {10, 200}, row);
+  auto* second = w.Widget("Second", {0, 0}, {10, 200}, row);
+  second->SetActive(false);
+  auto& reader = GameObject::Create("Reader")->AddComponent<PlaceReader>();
+  reader.watched = second->GetComponent<RectTransform>();
+  w.engine.StepFrames(3);
+
+  // No finger, no other change: only the activation tells the interface to look again.
+  second->SetActive(true);
+  w.engine.StepFrames(1);
+  EXPECT_TRUE(ui_test::Near(reader.seen, 540, 860, 500, 200)) << reader.seen.x << " " << reader.seen.width;
+}
+
+TEST(LayoutFreshness, AStillScreenIsLaidOutOnlyByItsDrawingPass) {
+  UiWorld w;
+  Clicks clicks;
+  GameObject* button = &MakeButton(w, "Button", {0, 0}, {300, 300}).gameObject();
+  clicks.Attach(*button->GetComponent<Button>());
+  auto* extra = w.Widget("Extra", {0, 300}, {100, 100});
+  w.engine.StepFrames(2);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    uint64_t passes;   // in the next frame
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 1},
+      {"a finger goes down", [&] { w.input.PointerDown(0, {540, 960}); }, 2},
+      {"the finger stays", [] {}, 2},
+      {"the finger lifts", [&] { w.input.PointerUp(0, {540, 960}); }, 2},
+      {"nothing after the tap", [] {}, 1},
+      {"a widget switched off", [&] { extra->SetActive(false); }, 2},
+      {"a widget switched on", [&] { extra->SetActive(true); }, 2},
+      {"a component added", [&] { extra->AddComponent<Image>(); }, 2},
+      {"a widget moved under another parent", [&] { extra->transform().SetParent(&button->transform()); }, 2},
+      {"the widget moved back to the canvas", [&] { extra->transform().SetParent(&w.canvas->transform()); }, 2},
+      {"a widget put last among its siblings", [&] { button->transform().SetAsLastSibling(); }, 2},
+      {"the screen resized", [&] { w.input.SetScreenSize(720, 1280); }, 2},
+      {"nothing again", [] {}, 1},
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = w.ui.passCount();
+    c.change();
+    w.engine.StepFrames(1);
+    EXPECT_EQ(w.ui.passCount() - before, c.passes) << c.what;
+  }
+  EXPECT_EQ(clicks.count, 1);
 }
