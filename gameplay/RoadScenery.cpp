@@ -53,6 +53,16 @@ glm::mat4 Place(vec3 at, vec3 size, float yawDegrees = 0) {
   return glm::scale(m, size);
 }
 
+RoadScenery::Bounds BoundsOf(const Mesh& mesh) {
+  if (mesh.vertices.empty()) return {};
+  vec3 lo = mesh.vertices[0].position, hi = lo;
+  for (const auto& v : mesh.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  return {lo, hi};
+}
+
 Color Shade(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 class ChunkBuilder {
@@ -242,7 +252,7 @@ void RoadScenery::BuildEra(int era) {
       case 2: BuildModernChunk(b); break;
       default: BuildFutureChunk(b); break;
     }
-    chunks_[era][v] = {b.lit, b.glow, b.clouds};
+    chunks_[era][v] = {b.lit, b.glow, b.clouds, BoundsOf(*b.lit), BoundsOf(*b.glow), BoundsOf(*b.clouds)};
   }
   built_[era] = true;
 }
@@ -285,8 +295,13 @@ void RoadScenery::Collect(platform::RenderContext& context) {
     // A mirrored chunk is the same layout seen from the other side of the road.
     const glm::mat4 model =
         glm::scale(glm::translate(glm::mat4(1), vec3(0, 0, i * chunkLength)), vec3(mirrored ? -1.0f : 1.0f, 1, 1));
-    auto add = [&](const std::shared_ptr<Mesh>& mesh, bool lit, bool fog) {
+    auto add = [&](const std::shared_ptr<Mesh>& mesh, const Bounds& bounds, bool lit, bool fog) {
       if (!mesh || mesh->indices.empty()) return;
+      // The chunk's box in the world: moved along the road, and turned over in x when mirrored.
+      const vec3 along(0, 0, i * chunkLength);
+      const vec3 lo = mirrored ? vec3(-bounds.hi.x, bounds.lo.y, bounds.lo.z) : bounds.lo;
+      const vec3 hi = mirrored ? vec3(-bounds.lo.x, bounds.hi.y, bounds.hi.z) : bounds.hi;
+      if (!context.VisibleBox(lo + along, hi + along)) return;
       platform::DrawItem item;
       item.mesh = mesh;
       item.model = model;
@@ -295,9 +310,9 @@ void RoadScenery::Collect(platform::RenderContext& context) {
       item.objectId = id;
       context.AddOpaque(item);
     };
-    add(c.lit, true, true);
-    add(c.glow, false, true);
-    add(c.clouds, false, false);
+    add(c.lit, c.litBounds, true, true);
+    add(c.glow, c.glowBounds, false, true);
+    add(c.clouds, c.cloudBounds, false, false);
   }
 }
 

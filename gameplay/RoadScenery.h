@@ -2,7 +2,8 @@
 // pass by (trees and rocks, farms and pines, city blocks, glowing towers: one set per era of the
 // plane), clouds, and the scene's sky and fog colours to match. It draws the stretch of road the
 // camera can see, in fixed-length chunks that repeat down the road, so a frame costs the same on
-// a road of any length (at most 3 draw items per visible chunk and one for the ground).
+// a road of any length (at most 3 draw items per visible chunk and one for the ground; a chunk's
+// mesh wholly outside the view is not drawn).
 //
 // Decorative: it builds its meshes on the first frame that is really drawn and leaves the scene
 // untouched until then, so headless runs (no renderer, or one that draws no pixels) pay nothing.
@@ -55,9 +56,15 @@ class RoadScenery : public platform::Renderable {
 
   void Collect(platform::RenderContext& context) override;
 
+  // The box around a chunk mesh's vertices, in the chunk's own space (metres).
+  struct Bounds {
+    glm::vec3 lo{0}, hi{0};
+  };
+
  private:
   struct ChunkMeshes {
     std::shared_ptr<platform::Mesh> lit, glow, clouds;   // glow: unlit; clouds: unlit and unfogged
+    Bounds litBounds, glowBounds, cloudBounds;            // chunks the camera cannot see are left out
   };
   void BuildEra(int era);
   void ApplyLook(int era);

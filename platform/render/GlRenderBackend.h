@@ -1,8 +1,11 @@
 // GlRenderBackend: OpenGL 3.3 core or OpenGL ES 3.0, whichever the current context is (the
-// window's, or an offscreen one); the same shaders and calls serve both. Each frame is drawn into an offscreen colour + depth target of the drawable's size, copied
-// to the window's framebuffer and shown with `present`; screenshots read that target, so they
-// work with a hidden or offscreen window too. Meshes and textures are uploaded on first use and
-// again when their version changes; buffers of meshes that no longer exist are freed.
+// window's, or an offscreen one); the same shaders and calls serve both. Each frame is drawn
+// straight into the window's framebuffer and shown with `present` (into a target of our own and
+// copied over, when the window's framebuffer has no depth buffer); the frame is handed to the
+// driver without waiting for it to be drawn. A window's pixels cannot be read back reliably once
+// shown (hidden or covered windows), so a picture of a frame is drawn again off screen
+// (RenderOffscreen; the Renderer does this for screenshots). Meshes and textures are uploaded on
+// first use and again when their version changes; buffers of meshes that no longer exist are freed.
 #pragma once
 
 #include <functional>
@@ -28,6 +31,8 @@ class GlRenderBackend : public RenderBackend {
   const char* name() const override { return "gl"; }
   void DrawableSize(int& width, int& height) const override;
   void Submit(const FrameData& frame) override;
+  // The last frame's pixels when it went into our own target; false (with an error line) when
+  // frames go straight to the window.
   bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
   bool RenderOffscreen(const FrameData& frame, int width, int height, std::vector<uint8_t>& rgba) override;
   void ReleaseUnused() override;

@@ -1,6 +1,13 @@
 // The bodies use only what both GLSL 3.30 and GLSL ES 3.00 have: `in`/`out`, explicit attribute
 // locations in the vertex stage, a single unnamed-location colour output, texture(), gl_VertexID.
 // ES fragment shaders have no default float precision; highp is required of every GLES 3 device.
+//
+// A variant is the same text with some of TEXTURED, CUTOUT, FILL, VERTEX_LIGHT, PIXEL_LIGHT and
+// FOG defined. Light per vertex gives the same colours as light per pixel on a triangle whose
+// three normals agree (a flat face: every box, kerb, board and the ground), for far fewer
+// operations: one evaluation per corner instead of one per pixel. Fog stays per pixel (from the
+// interpolated offset to the camera) because the fog's distance is not linear across a triangle,
+// and the ground is one sheet reaching into the fog.
 #include "platform/render/GlShaderSources.h"
 
 namespace platform {
@@ -13,59 +20,98 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uMVP;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+#if defined(TEXTURED) || defined(FILL)
 uniform vec2 uTiling;
 uniform vec2 uOffset;
-out vec3 vNormal;
 out vec2 vUV;
+#endif
+#ifdef FILL
 out float vRawV;
+#endif
+#if defined(VERTEX_LIGHT) || defined(PIXEL_LIGHT)
+uniform mat3 uNormalMatrix;
+#endif
+#ifdef VERTEX_LIGHT
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#endif
+#ifdef PIXEL_LIGHT
+out vec3 vNormal;
+#endif
+#ifdef FOG
+uniform mat4 uModel;
+uniform vec3 uCameraPosition;
+out vec3 vEye;
+#endif
 out vec4 vColor;
-out vec3 vWorld;
 void main() {
   gl_Position = uMVP * vec4(aPosition, 1.0);
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
+  vec4 c = uColor * aColor;
+#ifdef VERTEX_LIGHT
+  float nd = max(dot(normalize(uNormalMatrix * aNormal), -uLightDirection), 0.0);
+  c.rgb *= uAmbient + uLightColor * nd;
+#endif
+#ifdef PIXEL_LIGHT
   vNormal = uNormalMatrix * aNormal;
+#endif
+#if defined(TEXTURED) || defined(FILL)
   vUV = aUV * uTiling + uOffset;
+#endif
+#ifdef FILL
   vRawV = aUV.y;
-  vColor = aColor;
+#endif
+#ifdef FOG
+  vEye = (uModel * vec4(aPosition, 1.0)).xyz - uCameraPosition;
+#endif
+  vColor = c;
 }
 )";
 
 const char* kSurfaceFragment = R"(
-in vec3 vNormal;
-in vec2 vUV;
-in float vRawV;
 in vec4 vColor;
-in vec3 vWorld;
+#if defined(TEXTURED) || defined(FILL)
+in vec2 vUV;
+#endif
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uAlphaTexture;
-uniform vec4 uColor;
-uniform int uLit;
+#endif
+#ifdef FILL
+in float vRawV;
+uniform float uFill;
+#endif
+#ifdef PIXEL_LIGHT
+in vec3 vNormal;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uFill;
-uniform int uFog;
+#endif
+#ifdef FOG
+in vec3 vEye;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;   // start, 1 / (end - start)
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef FILL
   if (vRawV > uFill) discard;
-  vec4 t = texture(uTexture, vUV);
-  if (uAlphaTexture == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-  vec4 c = uColor * vColor * t;
-  if (uLit == 1) {
-    float nd = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    c.rgb *= uAmbient + uLightColor * nd;
-  }
+#endif
+  vec4 c = vColor;
+#ifdef TEXTURED
+  c *= texture(uTexture, vUV);
+#endif
+#ifdef PIXEL_LIGHT
+  float nd = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  c.rgb *= uAmbient + uLightColor * nd;
+#endif
+#ifdef CUTOUT
   if (c.a < 0.004) discard;
-  if (uFog == 1) {
-    float d = distance(vWorld, uCameraPosition);
-    float f = clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    c.rgb = mix(c.rgb, uFogColor, f);
-  }
+#endif
+#ifdef FOG
+  float f = clamp((length(vEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0);
+  c.rgb = mix(c.rgb, uFogColor, f);
+#endif
   fragColor = c;
 }
 )";
@@ -101,8 +147,15 @@ void main() {
 
 }  // namespace
 
-std::string GlShaderSource(GlShader shader, bool es) {
+std::string GlShaderSource(GlShader shader, bool es, uint32_t surfaceFeatures) {
   std::string source = es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+  const bool surface = shader == GlShader::SurfaceVertex || shader == GlShader::SurfaceFragment;
+  if (surface) {
+    static const char* const kDefines[kSurfaceFeatureCount] = {"TEXTURED", "CUTOUT", "FILL",
+                                                               "VERTEX_LIGHT", "PIXEL_LIGHT", "FOG"};
+    for (uint32_t i = 0; i < kSurfaceFeatureCount; ++i)
+      if (surfaceFeatures & (1u << i)) source += std::string("#define ") + kDefines[i] + " 1\n";
+  }
   switch (shader) {
     case GlShader::SurfaceVertex: source += kSurfaceVertex; break;
     case GlShader::SurfaceFragment: source += kSurfaceFragment; break;

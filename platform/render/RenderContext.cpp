@@ -19,6 +19,36 @@ void RenderContext::AddGroundShadow(const glm::vec3& centre, glm::vec2 halfExten
   shadows_.push_back({centre, halfExtents, std::min(opacity, 1.0f)});
 }
 
+void RenderContext::SetViewVolume(const glm::mat4& viewProjection) {
+  // Planes of the view volume from the rows of the matrix (Gribb and Hartmann).
+  const glm::mat4 t = glm::transpose(viewProjection);
+  planes_[0] = t[3] + t[0];
+  planes_[1] = t[3] - t[0];
+  planes_[2] = t[3] + t[1];
+  planes_[3] = t[3] - t[1];
+  planes_[4] = t[3] + t[2];
+  planes_[5] = t[3] - t[2];
+  for (auto& p : planes_) p /= glm::length(glm::vec3(p));
+  hasVolume_ = true;
+}
+
+bool RenderContext::Visible(const glm::vec3& centre, float radius) const {
+  if (!hasVolume_) return true;
+  for (const auto& p : planes_)
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  return true;
+}
+
+bool RenderContext::VisibleBox(const glm::vec3& lo, const glm::vec3& hi) const {
+  if (!hasVolume_) return true;
+  // Outside when even the corner furthest along a plane's inward normal is behind that plane.
+  for (const auto& p : planes_) {
+    const glm::vec3 far(p.x >= 0 ? hi.x : lo.x, p.y >= 0 ? hi.y : lo.y, p.z >= 0 ? hi.z : lo.z);
+    if (glm::dot(glm::vec3(p), far) + p.w < 0) return false;
+  }
+  return true;
+}
+
 DrawItem RenderContext::DynamicItem(uint32_t firstVertex) const {
   DrawItem item;
   item.firstVertex = firstVertex;

@@ -28,6 +28,15 @@ class RenderContext {
   void AddGroundShadow(const glm::vec3& centre, glm::vec2 halfExtents, float opacity);
   size_t groundShadowCount() const { return shadows_.size(); }
 
+  // The frame's view volume (the Renderer sets it from the pass's projection and view); until it
+  // is set, everything counts as visible.
+  void SetViewVolume(const glm::mat4& viewProjection);
+  // False when the sphere (world centre, radius in metres) lies wholly outside the view volume:
+  // for drawing components that place several items of their own.
+  bool Visible(const glm::vec3& centre, float radius) const;
+  // The same for a box along the world axes, from corner `lo` to corner `hi`.
+  bool VisibleBox(const glm::vec3& lo, const glm::vec3& hi) const;
+
   // Dynamic triangles: note vertexCount() before pushing, then make an item with DynamicItem.
   std::vector<Vertex>& vertices() { return frame_->dynamicVertices; }
   uint32_t vertexCount() const { return static_cast<uint32_t>(frame_->dynamicVertices.size()); }
@@ -42,6 +51,7 @@ class RenderContext {
   // Used by the Renderer.
   void Begin(FrameData& frame) {
     frame_ = &frame;
+    hasVolume_ = false;
     opaque_.clear();
     blended_.clear();
     overlay_.clear();
@@ -56,6 +66,8 @@ class RenderContext {
     DrawItem item;
   };
   FrameData* frame_ = nullptr;
+  bool hasVolume_ = false;
+  glm::vec4 planes_[6];   // inward, normalised: a point p is inside when dot(xyz, p) + w >= 0
   std::vector<DrawItem> opaque_;
   std::vector<Sorted> blended_, overlay_;
   struct Shadow {

@@ -16,28 +16,6 @@
 
 namespace platform {
 
-namespace {
-// Planes of the view volume (Gribb and Hartmann), normalised, pointing inwards.
-struct Frustum {
-  glm::vec4 planes[6];
-  explicit Frustum(const glm::mat4& m) {
-    glm::mat4 t = glm::transpose(m);
-    planes[0] = t[3] + t[0];
-    planes[1] = t[3] - t[0];
-    planes[2] = t[3] + t[1];
-    planes[3] = t[3] - t[1];
-    planes[4] = t[3] + t[2];
-    planes[5] = t[3] - t[2];
-    for (auto& p : planes) p /= glm::length(glm::vec3(p));
-  }
-  bool Outside(const glm::vec3& c, float r) const {
-    for (const auto& p : planes)
-      if (glm::dot(glm::vec3(p), c) + p.w < -r) return true;
-    return false;
-  }
-};
-}  // namespace
-
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
 void Renderer::AddOverlay(RenderOverlay* overlay) {
@@ -96,7 +74,8 @@ void Renderer::Render() {
     context_.cameraRight = ct.right();
     context_.cameraUp = ct.up();
     context_.cameraForward = ct.forward();
-    Frustum frustum(pass.projection * pass.view);
+    // Without culling the context keeps no view volume, so every part of the scenery is drawn too.
+    if (frustumCulling) context_.SetViewVolume(pass.projection * pass.view);
     const uint32_t mask = camera->cullingMask;
     Engine::Current().ForEachLoadedObject([&](GameObject& o) {
       if (!o.activeInHierarchy() || !(mask & (1u << (o.layer() & 31)))) return true;
@@ -106,7 +85,7 @@ void Renderer::Render() {
         if (!r || !r->enabled() || (r->decorative && !drawsPixels)) continue;
         glm::vec3 centre;
         float radius;
-        if (frustumCulling && r->BoundingSphere(centre, radius) && frustum.Outside(centre, radius)) {
+        if (r->BoundingSphere(centre, radius) && !context_.Visible(centre, radius)) {
           ++stats_.culled;
           continue;
         }
@@ -205,10 +184,21 @@ std::shared_ptr<Texture> Renderer::RenderToTexture(GameObject& model, int size, 
   return texture;
 }
 
+bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+  // The last frame is still whole here (the next Render clears it).
+  if (stats_.frames > 0 && backend_->drawsPixels() &&
+      backend_->RenderOffscreen(frame_, std::max(frame_.width, 1), std::max(frame_.height, 1), rgba)) {
+    width = std::max(frame_.width, 1);
+    height = std::max(frame_.height, 1);
+    return true;
+  }
+  return backend_->ReadPixels(width, height, rgba);
+}
+
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
-  if (!backend_->ReadPixels(w, h, rgba)) {
+  if (!ReadPixels(w, h, rgba)) {
     Log::Error("[Screenshot] nothing to save to " + pngPath);
     return false;
   }

@@ -37,8 +37,10 @@ class Renderer : public EngineSystem {
   // Writes the last drawn frame as PNG; false with an error line when there is none (the null
   // back-end has no pixels).
   bool SaveScreenshot(const std::string& pngPath);
-  // The pixels of the last frame (RGBA8, top row first).
-  bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) { return backend_->ReadPixels(width, height, rgba); }
+  // The pixels of the last frame (RGBA8, top row first): the frame is drawn again into a picture
+  // of its own where the back-end can (a window's shown pixels are not read back), else the
+  // back-end's own copy is asked for.
+  bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba);
 
   // Draws `model` and what lies below it (an object template too: the root's own inactive flag is
   // ignored, its children's are not) into a square picture of `size` pixels with a transparent
