@@ -85,7 +85,9 @@ TEST(ComponentLookup, AComponentBeingDestroyedIsNoLongerFoundOnItsObject) {
     engine.StepFrames(1);
     EXPECT_FALSE(findings.itself);
     EXPECT_TRUE(findings.health);
-    if (!wholeObject) EXPECT_EQ(o->GetComponent<Witness>(), nullptr);
+    if (!wholeObject) {
+      EXPECT_EQ(o->GetComponent<Witness>(), nullptr);
+    }
   }
 }
 
