@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ struct Moment {
   int planeLevel;  // the plane model flown (era = planeLevel / 4)
   int frames;      // frames of the run: the middle one of the 5 frames of the first hit flash on the board ahead
 };
+
+void PrintTo(const Moment& m, std::ostream* out) {
+  *out << "level " << m.level << ", plane " << m.planeLevel << ", frame " << m.frames;
+}
 
 class WindowShots : public ::testing::TestWithParam<Moment> {};
 
