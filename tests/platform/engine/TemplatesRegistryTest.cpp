@@ -26,4 +26,5 @@ TEST(TemplatesRegistry, BuildsOncePerEngineAndMissingGivesNone) {
   Engine next;
   ASSERT_NE(Templates::Load("Transition/Transition"), nullptr);
   EXPECT_EQ(builds, 2) << "a new engine builds its own copy";
+  Templates::Unregister("Transition/Transition");  // its builder counts into this test's frame
 }

@@ -9,7 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/sdk/SdkBehaviour.h"
+#include "platform/sdk/SdkHost.h"
 #include "platform/sdk/SdkRecord.h"
 
 namespace platform {
@@ -134,6 +136,20 @@ TEST(SdkRecord, AppendsLinesAndRollsOverAtItsBound) {
   EXPECT_EQ(withFile.entries().back()["n"], 999);
   EXPECT_EQ(memoryOnly.lines().size(), 1000u);
   std::filesystem::remove_all(dir);
+}
+
+TEST(SdkRecord, AMemoryRecordGivenAShortTailKeepsOnlyItsLastLines) {
+  // Autoplay keeps no folder and reads nothing back: its records must stay the same size however
+  // long the session, and still hold the newest lines in order.
+  Engine engine;
+  SdkHost& host = SdkHost::Install(engine, SdkSettings(), "", 50);
+  SdkRecord& record = host.Record("analytics.jsonl");
+  for (int i = 0; i < 500; ++i) record.Append({{"n", i}});
+  const std::vector<nlohmann::json> kept = record.entries();
+  ASSERT_EQ(kept.size(), 50u);
+  EXPECT_EQ(kept.front()["n"], 450);
+  EXPECT_EQ(kept.back()["n"], 499);
+  EXPECT_EQ(&host.Record("analytics.jsonl"), &record);  // one record per name
 }
 
 }  // namespace
