@@ -1,8 +1,9 @@
 // RunIncome: what the income upgrade buys. Every cash pickup of a run (a note on the road or the
-// cash a guard, cover or pillar drops) pays its value times the player's income factor, "IncomeAdded"
-// (1 for a new player, +0.2 for each income upgrade bought at the end of a run), in whole cash. The
-// counter, the run's CashCollected and the end-of-run summary all see the paid amount; nothing else
-// applies the factor. Money tables are gates with their own printed amount and pay that amount.
+// cash a guard, cover or pillar drops) pays its value times the player's income factor,
+// "IncomeAdded" (1 for a new player, + "IncomeMultiplier", 0.02, for each income upgrade bought at
+// the end of a run), in whole cash. The counter, the run's CashCollected and the end-of-run summary
+// all see the paid amount; nothing else applies the factor. Money tables are gates with their own
+// printed amount and pay that amount.
 //
 //   const uint64_t paid = RunIncome::Pay(cash.value);   // books the pickup in the run's statistics
 //   collector->CollectCash(paid);
@@ -14,8 +15,8 @@ namespace Brinehold::Skyvolt {
 
 class RunIncome {
  public:
-  // Highest factor used: far beyond any honest save (some 5,000 upgrades), low enough that no
-  // pickup comes near the balance's limit.
+  // Highest factor used: far beyond any honest save (tens of thousands of upgrades), low enough
+  // that no pickup comes near the balance's limit.
   static constexpr double kMaxFactor = 1000.0;
 
   // The stored "IncomeAdded" made fit for use; the stored value itself is never rewritten.

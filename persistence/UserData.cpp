@@ -102,7 +102,7 @@ int32_t UserData::IncomeLevel() { return ReadInt("IncomeLevel", 0); }
 void UserData::SetIncomeLevel(int32_t v) { SetInt("IncomeLevel", v); }
 float UserData::IncomeAdded() { return ReadFloat("IncomeAdded", 1); }
 void UserData::SetIncomeAdded(float v) { SetFloat("IncomeAdded", v); }
-float UserData::IncomeMultiplier() { return ReadFloat("IncomeMultiplier", 0.2f); }
+float UserData::IncomeMultiplier() { return ReadFloat("IncomeMultiplier", 0.02f); }
 int32_t UserData::IncomeCost() { return ReadInt("IncomeCost", 100); }
 void UserData::SetIncomeCost(int32_t v) { SetInt("IncomeCost", v); }
 int32_t UserData::IncomeCostAdded() { return ReadInt("IncomeCostAdded", 25); }

@@ -92,7 +92,7 @@ class UserData : public Core::Data::SecureData {
   static int32_t PlaneInforLevel();  // "PlaneInforLevel", default 0: model on the information panel
   static void SetPlaneInforLevel(int32_t value);
 
-  // Income: "IncomeLevel" (0), "IncomeAdded" (1), "IncomeMultiplier" (0.2, read only),
+  // Income: "IncomeLevel" (0), "IncomeAdded" (1), "IncomeMultiplier" (0.02, read only),
   // "IncomeCost" (100), "IncomeCostAdded" (25, read only).
   static int32_t IncomeLevel();
   static void SetIncomeLevel(int32_t value);

@@ -36,7 +36,7 @@ class EndGameOfferUI : public BaseUI {
   int fireRangeCost = 100;
   int fireRangeCostAdded = 100;
   int incomeLevel = 0;
-  float incomeAmount = 0.2f;   // income factor per upgrade ("IncomeMultiplier")
+  float incomeAmount = 0.02f;  // income factor per upgrade ("IncomeMultiplier")
   int incomeCost = 100;
   int incomeCostAdded = 100;
 

@@ -19,7 +19,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(RunIncome, TheStoredFactorIsUsedWithinSaneBounds) {
   float tenPurchases = 1.0f;
-  for (int i = 0; i < 10; ++i) tenPurchases += 0.2f;  // as the offer adds them up: 2.9999998
+  for (int i = 0; i < 10; ++i) tenPurchases += 0.2f;  // float steps add up to 2.9999998
   struct Case {
     float stored;
     double used;

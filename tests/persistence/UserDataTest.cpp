@@ -55,7 +55,7 @@ std::vector<Default> Defaults() {
       {"PlaneInforLevel", [] { return Value(Zelk::UserData::PlaneInforLevel()); }, 0},
       {"IncomeLevel", [] { return Value(Zelk::UserData::IncomeLevel()); }, 0},
       {"IncomeAdded", [] { return Value(Zelk::UserData::IncomeAdded()); }, 1.0f},
-      {"IncomeMultiplier", [] { return Value(Zelk::UserData::IncomeMultiplier()); }, 0.2f},
+      {"IncomeMultiplier", [] { return Value(Zelk::UserData::IncomeMultiplier()); }, 0.02f},
       {"IncomeCost", [] { return Value(Zelk::UserData::IncomeCost()); }, 100},
       {"IncomeCostAdded", [] { return Value(Zelk::UserData::IncomeCostAdded()); }, 25},
       {"DoublePlane", [] { return Value(Zelk::UserData::PlaneDouble()); }, 0},

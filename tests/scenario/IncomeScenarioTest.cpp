@@ -1,7 +1,7 @@
 // The income upgrade over a whole run: the shipped first level flown without steering, once by a new
-// player and once by a player who bought income twice (factor 1.4). Same seed, same road, same shots:
-// the second run's pickups pay 1.4 times the first's, the counter and the summary say so, and nothing
-// else the run pays changes.
+// player and once by a player whose income upgrades add up to a factor of 1.4. Same seed, same road,
+// same shots: the second run's pickups pay 1.4 times the first's, the counter and the summary say
+// so, and nothing else the run pays changes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,7 +81,7 @@ class IncomeScenario : public scenario::GameSceneWorld {
   bool loaded_ = false;
 };
 
-TEST_F(IncomeScenario, TwoIncomeUpgradesMakeTheSameRunPayOnePointFourTimesTheCash) {
+TEST_F(IncomeScenario, AnIncomeOfOnePointFourMakesTheSameRunPayOnePointFourTimesTheCash) {
   const RunPay plain = PlayLevelOne(1.0f);
   const RunPay income = PlayLevelOne(1.4f);
   ASSERT_GT(plain.worth, 0u) << "the run must pick up cash for the comparison to mean anything";

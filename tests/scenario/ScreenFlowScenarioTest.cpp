@@ -235,7 +235,7 @@ TEST_F(ScreenFlow, TwoIncomePurchasesRaiseTheIncomeFactorByTheMultiplierEach) {
   Seconds(0.6f);
   ASSERT_TRUE(driver.Press(kIncomeButton));
   ASSERT_TRUE(driver.Press(kIncomeButton));
-  EXPECT_NEAR(UserData::IncomeAdded(), 1.4f, 1e-5f);
+  EXPECT_NEAR(UserData::IncomeAdded(), 1.04f, 1e-5f);
   EXPECT_EQ(UserData::IncomeLevel(), 2);
   EXPECT_EQ(UserData::IncomeCost(), 150);
   EXPECT_EQ(UserData::CurrentCash(), 775u);
