@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gameplay/LevelStats.h"
+#include "gameplay/RunIncome.h"
 #include "gameplay/MachineCollector.h"
 #include "gameplay/PlaneCtrl.h"
 #include "persistence/UserData.h"
@@ -431,6 +432,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
     std::string stuckOn;  // the screen on top when the screens stopped going on
     AutoPilot::RunRecord record;
     uint64_t cash = 0;
+    uint64_t worth = 0;  // the pickups' own value, before the player's income
     int32_t shots = 0;
     double endedAt = -1;
     const double loadTime = engine.clock().time;
@@ -457,6 +459,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
         record = r;
         if (auto* stats = Brinehold::Skyvolt::LevelStats::Instance()) {
           cash = stats->EndGameInfo.CashCollected;
+          worth = stats->EndGameInfo.CashWorth;
           shots = stats->EndGameInfo.TotalBulletSpawn;
         }
       }
@@ -469,6 +472,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
         }
         if (auto* stats = Brinehold::Skyvolt::LevelStats::Instance()) {
           cash = stats->EndGameInfo.CashCollected;
+          worth = stats->EndGameInfo.CashWorth;
           shots = stats->EndGameInfo.TotalBulletSpawn;
         }
         break;
@@ -508,8 +512,9 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
         cash, shots, Number(record.yearStart), Number(record.yearEnd), record.modelStart, record.modelEnd,
         record.started ? gameSeconds : 0.0);
     if (options.career)
-      line += fmt::format(R"(,"cashStart":{},"purchases":{},"cashEnd":{})", visit.cashStart.value_or(0),
-                          PurchasesJson(visit.purchases), Zelk::UserData::CurrentCash());
+      line += fmt::format(R"(,"cashStart":{},"purchases":{},"cashEnd":{},"worth":{},"income":{:.2f})",
+                          visit.cashStart.value_or(0), PurchasesJson(visit.purchases), Zelk::UserData::CurrentCash(),
+                          worth, Brinehold::Skyvolt::RunIncome::Factor());
     line += fmt::format(R"(,"screens":{})", screens.Json());
     if (stuck) line += fmt::format(R"(,"stuck":"{}")", stuckOn.empty() ? "none" : stuckOn);
     line += fmt::format(R"(,"wallMs":{}}})", wallMs);
