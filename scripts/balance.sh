@@ -10,7 +10,8 @@
 # of the visit (after the end-of-run offer's purchases), purchases made, the pillar row reached
 # (empty when the run reached the end trigger), 1 when the end trigger was reached, and how the run
 # ended as the line says ("pillar", "endTrigger", "timeout", "other": neither; with 0 game seconds
-# the run never started).
+# the run never started), then the cash the run's pickups paid, what they were worth before the
+# player's income, and the income factor at the end of the visit.
 #
 # It then prints the designers' targets (resources/GameData/README.md, "Balance"), each figure beside
 # its target.
@@ -56,11 +57,12 @@ for text in open(src):
     row = r["row"] if r["row"] is not None else ""
     rows.append([r["run"], r["level"], r["yearStart"], r["modelStart"], r["modelEnd"], start, after_home,
                  r.get("cashEnd", 0), len(r.get("purchases", [])), row, 1 if r["end"] == "endTrigger" else 0, r["end"],
-                 r.get("cash", 0), r.get("gameSeconds", 0)])
+                 r.get("cash", 0), r.get("gameSeconds", 0), r.get("worth", r.get("cash", 0)), r.get("income", 1.0)])
 with open(dst, "w") as f:
-    f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger,end\n")
+    f.write("run,level,year,model,modelEnd,cashBefore,cashAfterPurchases,cashEnd,purchases,row,endTrigger,end,"
+            "cashPaid,cashWorth,incomeAfter\n")
     for r in rows:
-        f.write(",".join(str(v) for v in r[:12]) + "\n")
+        f.write(",".join(str(v) for v in r[:12] + [r[12], r[14], r[15]]) + "\n")
 print(f"balance: {len(rows)} runs -> {dst}")
 
 # The designers' targets, each figure beside its target (resources/GameData/README.md, "Balance").
@@ -85,12 +87,18 @@ print(f"balance: cash purchases in {len(cash_runs)} of {len(rows)} runs, longest
 print(f"balance: mean row runs 1-10 {mean(early):.1f}, runs 51-100 {mean(late):.1f} (target at least twice)")
 print(f"balance: model 4 first reached in run {first(lambda r: r[4] >= 4)} (target by 30), model 8 in run {first(lambda r: r[4] >= 8)} (target by 80)")
 print(f"balance: end trigger first reached in run {first(lambda r: r[10])} (target by 50), in {sum(r[10] for r in rows)} runs")
+# The levels' own pay: what the pickups were worth before the player's income (which grows from run
+# to run, so paid cash would compare careers, not levels).
 def pay(rs):
-    return (sum(r[12] for r in rs) / len(rs), sum(r[12] for r in rs) / max(1e-9, sum(r[13] for r in rs))) if rs else (0, 0)
+    return (sum(r[14] for r in rs) / len(rs), sum(r[14] for r in rs) / max(1e-9, sum(r[13] for r in rs))) if rs else (0, 0)
 hand = [r for r in rows if 18 <= r[1] <= 27 and r[13] > 0]
 past = [r for r in rows if 28 <= r[1] <= 37 and r[13] > 0]
 (hr, hs), (pr, ps) = pay(hand), pay(past)
-print(f"balance: cash a run, levels 18-27 (hand-made) {hr:.0f} ({hs:.1f}/s), levels 28-37 (past them) {pr:.0f} ({ps:.1f}/s)")
+print(f"balance: cash a run before income, levels 18-27 (hand-made) {hr:.0f} ({hs:.1f}/s), levels 28-37 (past them) {pr:.0f} ({ps:.1f}/s)")
+at = {r[0]: r for r in rows}
+marks = [n for n in (10, 50, 100) if n in at]
+print("balance: income factor after run " + ", ".join(f"{n} {at[n][15]:.2f}" for n in marks) +
+      "; cash paid a run " + ", ".join(f"{n} {at[n][12]}" for n in marks))
 EOF
 
 played=$(($(wc -l < "$OUT_DIR/balance.csv") - 1))
