@@ -6,7 +6,13 @@
 
 namespace platform {
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+Collider::Collider(const Collider& other) : Component(other), isTrigger(*this, other.isTrigger) {}
+
+Collider::TriggerFlag& Collider::TriggerFlag::operator=(bool value) {
+  value_ = value;
+  if (owner_.world_) owner_.world_->TriggerChanged(owner_);
+  return *this;
+}
 
 Collider::~Collider() {
   // Normally gone already (OnDisable runs before a component is freed); this covers a collider

@@ -24,7 +24,22 @@ class Collider : public Component {
   Collider(const Collider& other);
   ~Collider() override;
 
-  bool isTrigger = false;  // default false; true: reports contacts (with every other collider it meets)
+  // Whether it reports contacts (with every other collider it meets); default false. Read and
+  // assign it as a bool; a change takes effect at the next physics step. Assigning tells the world,
+  // which keeps the flags of its colliders side by side for the pair filter.
+  class TriggerFlag {
+   public:
+    explicit TriggerFlag(Collider& owner, bool value = false) : owner_(owner), value_(value) {}
+    TriggerFlag(const TriggerFlag&) = delete;
+    TriggerFlag& operator=(const TriggerFlag& other) { return *this = static_cast<bool>(other); }
+    TriggerFlag& operator=(bool value);
+    operator bool() const { return value_; }
+
+   private:
+    Collider& owner_;
+    bool value_;
+  };
+  TriggerFlag isTrigger{*this};
 
   // The box in world space, from the object's transform (position, rotation, lossy scale).
   virtual Bounds WorldBounds() const = 0;

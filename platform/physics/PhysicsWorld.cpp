@@ -80,7 +80,7 @@ bool PhysicsWorld::LayersMeet(int a, int b) const {
 }
 
 bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
-  if (!byProxy_[p]->isTrigger && !byProxy_[q]->isTrigger) return false;
+  if (!(triggers_[p] | triggers_[q])) return false;
   const GameObject* oa = objects_[p];
   const GameObject* ob = objects_[q];
   return oa != ob && LayersMeet(oa->layer(), ob->layer());
@@ -109,11 +109,13 @@ void PhysicsWorld::Register(Collider& collider) {
     transforms_.resize(id + 1, nullptr);
     objects_.resize(id + 1, nullptr);
     contactsOf_.resize(id + 1, 0);
+    triggers_.resize(id + 1, 0);
   }
   byProxy_[id] = &collider;
   transforms_[id] = &t;
   objects_[id] = &collider.gameObject();
   contactsOf_[id] = 0;
+  triggers_[id] = collider.isTrigger ? 1 : 0;
   shapes_[id] = shape;
   watch_[id] = watch;
   t.Watch(this, id);  // (clears the mark: the next move is heard by every collider on the transform)
@@ -164,6 +166,7 @@ void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
   byProxy_[id] = nullptr;
   transforms_[id] = nullptr;
   objects_[id] = nullptr;
+  triggers_[id] = 0;
   shapes_[id] = ShapeWatch();
   watch_[id] = Watch();  // an entry left in moved_ is skipped (or takes a new owner's box once more)
   collider.proxy_ = SweepAndPrune::kNoProxy;
@@ -186,6 +189,10 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   bodies_.pop_back();
   body.world_ = nullptr;
   body.index_ = -1;
+}
+
+void PhysicsWorld::TriggerChanged(const Collider& collider) {
+  if (collider.world_ == this) triggers_[collider.proxy_] = collider.isTrigger ? 1 : 0;
 }
 
 void PhysicsWorld::Forget(uint64_t key) {
@@ -282,15 +289,17 @@ void PhysicsWorld::PhysicsStep(float step) {
   broadphase_.FindPairs(pairs_);
 
   notices_.clear();
-  // The filter reads both colliders and both objects, which for standing road boxes are mostly out
-  // of the cache by now: ask for them a few pairs ahead.
+  // The filter reads the trigger flags (packed by proxy id) and, where one is set, both objects,
+  // which for standing road boxes are mostly out of the cache by now: ask for them a few pairs ahead.
   constexpr size_t kAhead = 8;
   const size_t pairCount = pairs_.size();
   for (size_t i = 0; i < pairCount; ++i) {
     if (i + kAhead < pairCount) {
       const auto& [p, q] = pairs_[i + kAhead];
-      Prefetch(p);
-      Prefetch(q);
+      if (triggers_[p] | triggers_[q]) {  // a pair of two solid boxes is dropped on the flags alone
+        Prefetch(p);
+        Prefetch(q);
+      }
     }
     const auto [p, q] = pairs_[i];
     if (!Accepts(p, q)) continue;
@@ -340,7 +349,6 @@ void PhysicsWorld::PhysicsStep(float step) {
 }
 
 void PhysicsWorld::Prefetch(SweepAndPrune::ProxyId id) const {
-  __builtin_prefetch(&byProxy_[id]->isTrigger);
   __builtin_prefetch(&objects_[id]->tag());  // its layer and trigger listeners sit next to its tag
 }
 

@@ -84,6 +84,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   void Unregister(Collider& collider, bool quiet = false);
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
+  // --- called by Collider::isTrigger when assigned
+  void TriggerChanged(const Collider& collider);
 
  private:
   using Phase = GameObject::TriggerPhase;
@@ -141,6 +143,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   std::vector<Transform*> transforms_;             // by proxy id: the collider's transform
   std::vector<GameObject*> objects_;               // by proxy id: the collider's object
   std::vector<int> contactsOf_;                    // by proxy id: contacts the collider has
+  std::vector<uint8_t> triggers_;                  // by proxy id: its isTrigger (kept by TriggerChanged)
   std::vector<ShapeWatch> shapes_;                 // by proxy id (read every step: kept small)
   std::vector<Watch> watch_;                       // by proxy id
   std::vector<SweepAndPrune::ProxyId> moved_;      // colliders to take again at the next step

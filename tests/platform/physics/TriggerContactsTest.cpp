@@ -302,6 +302,59 @@ TEST(PhysicsWorldStandingBoxes, AnyChangeToAStandingBoxOrItsParentsIsSeenAtTheNe
   }
 }
 
+TEST(PhysicsWorldStandingBoxes, ATriggerFlagChangedOnAStandingBoxIsSeenAtTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(BoxCollider& box, bool trigger)> set;
+  };
+  const std::vector<Case> cases = {
+      {"assigned", [](BoxCollider& b, bool t) { b.isTrigger = t; }},
+      {"copied from another box's flag", [](BoxCollider& b, bool t) {
+         BoxCollider& other = b.gameObject().AddComponent<BoxCollider>();
+         other.SetEnabled(false);  // only its flag is of use
+         other.isTrigger = t;
+         b.isTrigger = other.isTrigger;
+       }},
+      {"assigned while the box is switched off", [](BoxCollider& b, bool t) {
+         b.SetEnabled(false);
+         b.isTrigger = t;
+         b.SetEnabled(true);
+       }},
+      {"assigned while its object is inactive", [](BoxCollider& b, bool t) {
+         b.gameObject().SetActive(false);
+         b.isTrigger = t;
+         b.gameObject().SetActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    Engine engine;
+    engine.AddSystem<PhysicsWorld>();
+    // Two solid boxes overlapping, neither ever moved: no contact until one becomes a trigger.
+    GameObject* gate = GameObject::Create("gate");
+    auto& box = gate->AddComponent<BoxCollider>();
+    gate->AddComponent<TriggerLog>(&journal);
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform().SetPosition({0, 0, 0.5f});
+    wall->AddComponent<BoxCollider>();
+    for (int i = 0; i < 3; ++i) engine.Step(0.02f);
+    EXPECT_TRUE(journal.empty());
+
+    c.set(box, true);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"gate enter wall", "gate stay wall"}));
+
+    journal.clear();
+    c.set(box, false);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"gate exit wall"}));
+    EXPECT_FALSE(box.isTrigger);
+  }
+}
+
 TEST_F(TriggerContactsTest, SceneUnloadEndsItsContactsQuietlyButTellsKeptObjects) {
   engine.RegisterScene(1, "road", [this](Scene&) {
     Box("table", {0, 0, 0});
