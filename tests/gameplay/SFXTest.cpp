@@ -6,6 +6,7 @@
 #include "gameplay/SFX.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/MemoryStore.h"
@@ -167,6 +168,45 @@ TEST_F(SFXTest, VibrationsFollowTheirSwitch) {
   player.Vibrate(true);
   player.VibrateSelection();
   EXPECT_EQ(platform::Device::vibrationCount() - before, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SFXWithoutSound, AnEngineWithNoAudioSystemGetsNoClipsAndPlaysNothing) {
+  // Headless autoplay has no audio system: the player must not keep the synthesized clips (about
+  // 3 MB of samples nothing would hear), and every operation must still be harmless.
+  platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
+  {
+    platform::Engine engine;
+    SFX& sfx = *SFX::Instance();
+    for (const SFX::Clip* clip : {&sfx.buttonClickAudio, &sfx.winAudio, &sfx.obstacleImpactAudio, &sfx.bgMusic})
+      EXPECT_EQ(*clip, nullptr);
+    ASSERT_TRUE(sfx.audioSource);
+    EXPECT_EQ(sfx.audioSource->clip, nullptr);
+    sfx.PlaySoundButton();
+    sfx.PlayWinSound();
+    sfx.SetMusicEnable(true);
+    sfx.StopAudio();
+    engine.StepFrames(2);
+  }
+  platform::Prefs::Install(nullptr);
+}
+
+TEST(SFXWithSound, EveryClipIsMadeWhenThePlayerIsCreatedAndSharedWithTheSynthesizer) {
+  platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
+  {
+    platform::Engine engine;
+    engine.AddSystem<platform::AudioSystem>(false);
+    SFX& sfx = *SFX::Instance();
+    for (const auto& [clip, name] : {std::pair{&sfx.buttonClickAudio, "buttonClickAudio"},
+                                     {&sfx.downgradeAudio, "downgradeAudio"}, {&sfx.bgMusic, "bgMusic"}}) {
+      ASSERT_NE(*clip, nullptr) << name;
+      EXPECT_EQ(*clip, platform::SoundSynth::Get(name)) << name << ": made once, not a second copy";
+    }
+  }
+  platform::Prefs::Install(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Start-up looks names up (the data check, the templates) without paying for what they name:
-// pictures are painted and sounds rendered the first time each is asked for, once.
+// pictures are painted the first time their pixels are needed and sounds rendered the first time
+// each is asked for, once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,7 @@ bool Listed(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-TEST(LazyAssets, LookingAPictureUpPaintsNothingAndGettingItPaintsItOnce) {
+TEST(LazyAssets, LookingAPictureUpPaintsNothingAndDrawingItPaintsItOnce) {
   const std::string name = "Icons/Drone_5";
   EXPECT_TRUE(platform::PictureRegistry::Has(name));
   EXPECT_TRUE(Listed(platform::PictureRegistry::Names(), name));
@@ -24,6 +25,8 @@ TEST(LazyAssets, LookingAPictureUpPaintsNothingAndGettingItPaintsItOnce) {
   ASSERT_NE(first->texture, nullptr);
   EXPECT_EQ(first->name, name);
   EXPECT_EQ(first->texture->width(), 128);
+  EXPECT_FALSE(platform::PictureRegistry::IsPainted(name)) << "a sprite handed out is not yet drawn";
+  EXPECT_FALSE(first->texture->pixels().empty());  // what a renderer reads to upload it
   EXPECT_TRUE(platform::PictureRegistry::IsPainted(name));
   EXPECT_EQ(platform::PictureRegistry::Get(name), first);
 
