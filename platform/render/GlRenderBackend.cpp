@@ -202,6 +202,10 @@ struct GlRenderBackend::Impl {
   bool hasFrame = false;   // the last frame is in `fbo`
   bool direct = false;     // frames are drawn straight into the window's framebuffer (it has depth)
   long long frames = 0;
+  // The frame handed over last; the next one waits for it before it is handed over, so the driver
+  // works on one frame while the game prepares the next, never on a queue of them (a software
+  // rasteriser would hold every queued frame's work in memory).
+  GLsync inFlight = nullptr;
 
   struct MeshBuffers {
     GLuint vao = 0, vbo = 0, ibo = 0;
@@ -419,6 +423,8 @@ void GlRenderBackend::Impl::CollectGarbage() {
 
 void GlRenderBackend::Impl::Release() {
   if (!ok || !ContextAlive()) return;
+  if (inFlight) glDeleteSync(inFlight);
+  inFlight = nullptr;
   for (auto& [id, b] : meshes) {
     glDeleteVertexArrays(1, &b.vao);
     glDeleteBuffers(1, &b.vbo);
@@ -483,7 +489,13 @@ void GlRenderBackend::Submit(const FrameData& frame) {
     g.hasFrame = true;
   }
   // Hand the frame to the driver now without waiting for it: a software rasteriser draws it on
-  // its own threads while the next frame is worked out.
+  // its own threads while the next frame is worked out. The frame before must be done by then, so
+  // at most one frame is in the driver's hands.
+  if (g.inFlight) {
+    glClientWaitSync(g.inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+    glDeleteSync(g.inFlight);
+  }
+  g.inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   if (g.present) g.present();
   if (++g.frames % 120 == 0) g.CollectGarbage();
