@@ -6,6 +6,7 @@
 // each visit took.
 #include "app/Autoplay.h"
 
+#include "app/AutoplayFinger.h"
 #include "app/AutoplayScreens.h"
 
 #include <fmt/format.h>
@@ -128,92 +129,6 @@ class TimeSplit {
 };
 
 std::string Number(float v) { return fmt::format("{}", v == 0 ? 0.0f : v); }
-
-// The screens' finger (the autopilot steers with finger 0).
-//
-// The driver asks for a handful of buttons after every frame of a visit, most of them not on the
-// screen, so a look-up must not cost a walk of the whole scene: a finger can only reach widgets of
-// the canvases the interface lays out, so only their active subtrees are searched, and the layout
-// the next frame's touch will meet is worked out once per frame however many buttons are asked for.
-class ScreenFinger {
- public:
-  static constexpr int kFinger = 1;
-
-  ScreenFinger(platform::Engine& engine, platform::InputSystem& input) : engine_(engine), input_(input) {}
-
-  // The widget `path` (as the widget driver names it: its name, or the last parts of its path) when
-  // a tap at its centre would reach it: active, an interactable button, and topmost there.
-  platform::GameObject* Pressable(std::string_view path) {
-    platform::GameObject* o = Find(path);
-    if (!o) return nullptr;
-    auto* button = o->GetComponent<platform::Button>();
-    if (button && !button->IsInteractable()) return nullptr;
-    auto* ui = engine_.GetSystem<platform::UISystem>();
-    if (!ui) return nullptr;
-    if (laidOutFrame_ != engine_.clock().frameCount) {
-      ui->Layout();
-      laidOutFrame_ = engine_.clock().frameCount;
-    }
-    const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
-    for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit; hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
-      if (hit == o) return o;
-    return nullptr;
-  }
-  bool down() const { return down_; }
-  // Puts the finger down on `o` (lifted by Lift after the next frame).
-  void Press(platform::GameObject& o) {
-    at_ = o.GetComponent<platform::RectTransform>()->screenCenter();
-    input_.PointerDown(kFinger, at_);
-    down_ = true;
-  }
-  void Lift() {
-    if (!down_) return;
-    input_.PointerUp(kFinger, at_);
-    down_ = false;
-  }
-
- private:
-  // The first active widget matching `path` under the interface's root canvases.
-  platform::GameObject* Find(std::string_view path) {
-    if (canvasesFrame_ != engine_.clock().frameCount) {
-      canvases_.clear();
-      for (platform::Canvas* c : platform::EnabledList<platform::Canvas>::Items())
-        if (c->isRootCanvas()) canvases_.push_back(&c->gameObject());
-      canvasesFrame_ = engine_.clock().frameCount;
-    }
-    const size_t slash = path.rfind('/');
-    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    for (platform::GameObject* root : canvases_)
-      if (platform::GameObject* found = FindUnder(*root, path, last)) return found;
-    return nullptr;
-  }
-  static bool PathMatches(const platform::GameObject& o, std::string_view path) {
-    const platform::Transform* t = &o.transform();
-    while (true) {
-      const size_t slash = path.rfind('/');
-      const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
-      if (!t || t->gameObject().name() != part) return false;
-      if (slash == std::string_view::npos) return true;
-      path = path.substr(0, slash);
-      t = t->parent();
-    }
-  }
-  static platform::GameObject* FindUnder(platform::GameObject& o, std::string_view path, std::string_view last) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (o.name() == last && PathMatches(o, path) && o.GetComponent<platform::RectTransform>()) return &o;
-    const platform::Transform& t = o.transform();
-    for (size_t i = 0; i < t.childCount(); ++i)
-      if (platform::GameObject* found = FindUnder(t.GetChild(i)->gameObject(), path, last)) return found;
-    return nullptr;
-  }
-
-  platform::Engine& engine_;
-  platform::InputSystem& input_;
-  glm::vec2 at_{0};
-  bool down_ = false;
-  long long laidOutFrame_ = -1, canvasesFrame_ = -1;
-  std::vector<platform::GameObject*> canvases_;  // this frame's root canvases
-};
 
 struct Purchase {
   std::string at, upgrade, pay;

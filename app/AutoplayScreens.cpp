@@ -9,6 +9,7 @@
 #include "persistence/UserData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/engine/Transform.h"
 #include "screens/BoxRewardCtrl.h"
 #include "screens/BoxRewardItem.h"
@@ -74,6 +75,12 @@ std::string TopScreen(platform::Engine&) {
 
 void ScreenLog::Look(platform::Engine& engine) {
   if (frame_++ % kEvery != 0) return;
+  // The screen on top follows from the scenes' shape alone (which panels are active, their names
+  // and order): while it stays, the last look's answer stands.
+  const uint64_t shape = platform::SceneChanges::Count();
+  if (looked_ && shape == lookedShape_) return;
+  looked_ = true;
+  lookedShape_ = shape;
   std::string top = TopScreen(engine);
   if (!top.empty() && std::find(met_.begin(), met_.end(), top) == met_.end()) met_.push_back(std::move(top));
 }

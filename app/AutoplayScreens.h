@@ -19,10 +19,12 @@
 // controller once a scene, so a frame with nothing to press costs a few flag reads instead of walks
 // over the scene.
 //
-// ScreenLog names what is on top every few frames and keeps, in order of first sight, every screen
+// ScreenLog names what is on top every few frames (looking again only once the scenes changed
+// shape) and keeps, in order of first sight, every screen
 // a visit met ("HomeUI", "WeaponOfferPopUp", "MysteryBoxUI", ...).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -58,6 +60,8 @@ class ScreenLog {
 
  private:
   int frame_ = 0;
+  bool looked_ = false;
+  uint64_t lookedShape_ = 0;  // SceneChanges count of the last look
   std::vector<std::string> met_;
 };
 

@@ -18,8 +18,11 @@
 // time: start_ms (the command's start until the first run's visit: the data check, services, the
 // first game scene), teardown_ms (after the last line until the command returns), driver_ms (the
 // driver's presses and looks between frames; driver_cpu_ms the same in processor time of the game's
-// thread), and for each kind of frame its count, wall milliseconds and processor milliseconds and
-// microseconds a frame (read these on a loaded machine): home_* (home screen until the run starts), run_*, after_* (the screens after the
+// thread, driver_cpu_us_per_frame that over every frame of the command), simulated_s (all the game
+// time the command simulated, the screens between runs included: its frames at 1/60 s; the runs'
+// own game seconds, the lines' sum, are ~596 s of it for seed 1), and for each kind of frame its
+// count, wall milliseconds and processor milliseconds and microseconds a frame (read these on a
+// loaded machine): home_* (home screen until the run starts), run_*, after_* (the screens after the
 // run until they ask for the scene again), reload_* (the frame that builds the game scene again).
 #include <benchmark/benchmark.h>
 
@@ -123,6 +126,10 @@ void BM_HeadlessAutoplay30RunsWhereTimeGoes(benchmark::State& state) {
     state.counters["teardown_ms"] = p.teardownSeconds * 1000;
     state.counters["driver_ms"] = t.driverSeconds * 1000;
     state.counters["driver_cpu_ms"] = t.driverCpuSeconds * 1000;
+    const long long frames = t.home.frames + t.run.frames + t.after.frames + t.reload.frames;
+    state.counters["driver_cpu_us_per_frame"] = frames ? t.driverCpuSeconds * 1e6 / static_cast<double>(frames) : 0;
+    // Every frame is 1/60 s of game time, on the screens as in the runs.
+    state.counters["simulated_s"] = static_cast<double>(frames) / 60.0;
     const std::pair<const char*, const skyvolt_app::AutoplayTimings::Part*> parts[] = {
         {"home", &t.home}, {"run", &t.run}, {"after", &t.after}, {"reload", &t.reload}};
     for (const auto& [name, part] : parts) {

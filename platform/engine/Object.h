@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/SceneChanges.h"
+
 namespace platform {
 
 class GameObject;
@@ -37,7 +39,11 @@ class ObjectBase {
   virtual ~ObjectBase();
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // A new name changes what a search by name finds: it counts as a change of the scenes' shape.
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    SceneChanges::Note();
+  }
   // Unique for the life of the process; never reused.
   uint64_t GetInstanceID() const { return id_; }
   const std::shared_ptr<ObjectState>& objectState() const { return state_; }

@@ -1,6 +1,6 @@
 // SceneChanges: a count that grows whenever the shape of the loaded scenes changes: an object is
-// created or destroyed, goes active or inactive in the hierarchy, moves to another parent or
-// sibling place, or a component is added, removed, enabled or disabled. A system that works
+// created, destroyed or renamed, goes active or inactive in the hierarchy, moves to another parent
+// or sibling place, or a component is added, removed, enabled or disabled. A system that works
 // something out from the scene's shape (the interface's layout) compares the count with the one
 // it saw last time to know whether it must look again. Values of objects (positions, texts) are
 // not counted.

@@ -1,0 +1,103 @@
+#include "app/AutoplayFinger.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
+#include "platform/input/Input.h"
+#include "platform/render/EnabledList.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+
+namespace skyvolt_app {
+
+namespace {
+
+// Whether the last parts of the object's path are `path`, compared from the end.
+bool PathMatches(const platform::GameObject& o, std::string_view path) {
+  const platform::Transform* t = &o.transform();
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!t || t->gameObject().name() != part) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    t = t->parent();
+  }
+}
+
+// The first widget matching `path` in the active subtree of `o`, in scene order; `last` is the
+// path's last part, the widget's own name (the cheap test comes first).
+platform::GameObject* FindUnder(platform::GameObject& o, std::string_view path, std::string_view last) {
+  if (!o.activeInHierarchy()) return nullptr;
+  if (o.name() == last && PathMatches(o, path) && o.GetComponent<platform::RectTransform>()) return &o;
+  const platform::Transform& t = o.transform();
+  for (size_t i = 0; i < t.childCount(); ++i)
+    if (platform::GameObject* found = FindUnder(t.GetChild(i)->gameObject(), path, last)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+platform::GameObject* ScreenFinger::Find(std::string_view path) {
+  const uint64_t shape = platform::SceneChanges::Count();
+  auto it = found_.find(path);
+  if (it == found_.end()) {
+    it = found_.emplace(std::string(path), Found{}).first;
+  } else if (it->second.shape == shape) {
+    return it->second.object.get();
+  }
+  platform::GameObject* o = Search(path);
+  it->second.shape = shape;
+  it->second.object = o;
+  return o;
+}
+
+platform::GameObject* ScreenFinger::Search(std::string_view path) {
+  const uint64_t shape = platform::SceneChanges::Count();
+  if (!canvasesTaken_ || canvasesShape_ != shape) {
+    canvases_.clear();
+    for (platform::Canvas* c : platform::EnabledList<platform::Canvas>::Items())
+      if (c->isRootCanvas()) canvases_.push_back(&c->gameObject());
+    canvasesShape_ = shape;
+    canvasesTaken_ = true;
+  }
+  const size_t slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  for (platform::GameObject* root : canvases_)
+    if (platform::GameObject* found = FindUnder(*root, path, last)) return found;
+  return nullptr;
+}
+
+platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
+  platform::GameObject* o = Find(path);
+  if (!o) return nullptr;
+  auto* button = o->GetComponent<platform::Button>();
+  if (button && !button->IsInteractable()) return nullptr;
+  auto* ui = engine_.GetSystem<platform::UISystem>();
+  if (!ui) return nullptr;
+  if (laidOutFrame_ != engine_.clock().frameCount) {
+    ui->Layout();
+    laidOutFrame_ = engine_.clock().frameCount;
+  }
+  const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
+  for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+    if (hit == o) return o;
+  return nullptr;
+}
+
+void ScreenFinger::Press(platform::GameObject& o) {
+  at_ = o.GetComponent<platform::RectTransform>()->screenCenter();
+  input_.PointerDown(kFinger, at_);
+  down_ = true;
+}
+
+void ScreenFinger::Lift() {
+  if (!down_) return;
+  input_.PointerUp(kFinger, at_);
+  down_ = false;
+}
+
+}  // namespace skyvolt_app

@@ -1,0 +1,72 @@
+// ScreenFinger: the autoplay's finger on the screens (the autopilot steers with finger 0, this is
+// finger 1). It finds a widget by name and tells whether a tap at its centre would reach it, then
+// presses it as a finger does: down in one frame, up in the next, wherever the widget is.
+//
+// The driver asks for a handful of buttons after every frame of a visit, most of them not on the
+// screen, so a look-up must cost next to nothing when nothing changed:
+// - a finger reaches only widgets of the canvases the interface lays out, so only their active
+//   subtrees are searched, never the road;
+// - what a search found (or did not find) stands while the scenes keep their shape
+//   (platform::SceneChanges: no object created, destroyed, renamed, switched on or off or moved,
+//   no component added, removed or switched), so most frames answer from the last search;
+// - the layout the next frame's touch will meet is worked out at most once between two frames,
+//   however many buttons are asked for.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Object.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+class InputSystem;
+}  // namespace platform
+
+namespace skyvolt_app {
+
+class ScreenFinger {
+ public:
+  static constexpr int kFinger = 1;
+
+  ScreenFinger(platform::Engine& engine, platform::InputSystem& input) : engine_(engine), input_(input) {}
+
+  // The first active widget (an object with a RectTransform) under the interface's root canvases
+  // named `path`, or whose path ends with it ("HomeUI/Play"); nullptr when none.
+  platform::GameObject* Find(std::string_view path);
+  // Find(path) when a tap at its centre would reach it: an interactable button (or no button at
+  // all), and topmost there as the next frame's touch will see it.
+  platform::GameObject* Pressable(std::string_view path);
+  bool down() const { return down_; }
+  // Puts the finger down on `o` (lifted by Lift after the next frame).
+  void Press(platform::GameObject& o);
+  void Lift();
+
+ private:
+  struct Found {
+    uint64_t shape = 0;  // SceneChanges count of the search
+    platform::Handle<platform::GameObject> object;  // empty: nothing matched
+  };
+
+  platform::GameObject* Search(std::string_view path);
+
+  platform::Engine& engine_;
+  platform::InputSystem& input_;
+  glm::vec2 at_{0};
+  bool down_ = false;
+  long long laidOutFrame_ = -1;
+  uint64_t canvasesShape_ = 0;
+  bool canvasesTaken_ = false;
+  // The root canvases, in the interface's order, as of shape canvasesShape_ (a canvas destroyed
+  // since changes the shape, so the pointers are never read stale).
+  std::vector<platform::GameObject*> canvases_;
+  std::map<std::string, Found, std::less<>> found_;  // by path
+};
+
+}  // namespace skyvolt_app
