@@ -40,18 +40,22 @@ platform::GameObject* FindUnder(platform::GameObject& o, std::string_view path, 
 
 }  // namespace
 
-platform::GameObject* ScreenFinger::Find(std::string_view path) {
+platform::GameObject* ScreenFinger::Find(std::string_view path) { return Look(path).object.get(); }
+
+ScreenFinger::Found& ScreenFinger::Look(std::string_view path) {
   const uint64_t shape = platform::SceneChanges::Count();
   auto it = found_.find(path);
   if (it == found_.end()) {
     it = found_.emplace(std::string(path), Found{}).first;
-  } else if (it->second.shape == shape) {
-    return it->second.object.get();
+  } else if (it->second.searched && it->second.shape == shape) {
+    return it->second;
   }
-  platform::GameObject* o = Search(path);
-  it->second.shape = shape;
-  it->second.object = o;
-  return o;
+  Found& f = it->second;
+  f.object = Search(path);
+  f.shape = shape;
+  f.searched = true;
+  f.reachKnown = false;
+  return f;
 }
 
 platform::GameObject* ScreenFinger::Search(std::string_view path) {
@@ -71,7 +75,8 @@ platform::GameObject* ScreenFinger::Search(std::string_view path) {
 }
 
 platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
-  platform::GameObject* o = Find(path);
+  Found& f = Look(path);
+  platform::GameObject* o = f.object.get();
   if (!o) return nullptr;
   auto* button = o->GetComponent<platform::Button>();
   if (button && !button->IsInteractable()) return nullptr;
@@ -81,11 +86,18 @@ platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
     ui->Layout();
     laidOutFrame_ = engine_.clock().frameCount;
   }
-  const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
-  for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit;
-       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
-    if (hit == o) return o;
-  return nullptr;
+  // Whether a tap at its centre reaches it follows from the places and the touch targets alone:
+  // with no pass since the last answer (and the same object), that answer stands.
+  if (!f.reachKnown || f.reachPass != ui->passCount()) {
+    const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
+    f.reachable = false;
+    for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit && !f.reachable;
+         hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+      f.reachable = hit == o;
+    f.reachKnown = true;
+    f.reachPass = ui->passCount();
+  }
+  return f.reachable ? o : nullptr;
 }
 
 void ScreenFinger::Press(platform::GameObject& o) {

@@ -10,7 +10,8 @@
 //   (platform::SceneChanges: no object created, destroyed, renamed, switched on or off or moved,
 //   no component added, removed or switched), so most frames answer from the last search;
 // - the layout the next frame's touch will meet is worked out at most once between two frames,
-//   however many buttons are asked for.
+//   however many buttons are asked for, and whether a tap reaches a widget is worked out again only
+//   after a layout pass (the places and touch targets are a pass's work).
 #pragma once
 
 #include <cstdint>
@@ -49,11 +50,17 @@ class ScreenFinger {
   void Lift();
 
  private:
+  // What is known of one path: the last search's answer, and whether a tap reaches the widget.
   struct Found {
+    bool searched = false;
     uint64_t shape = 0;  // SceneChanges count of the search
     platform::Handle<platform::GameObject> object;  // empty: nothing matched
+    bool reachKnown = false;  // `reachable` was worked out for this object...
+    uint64_t reachPass = 0;   // ...as of this layout pass of the UI
+    bool reachable = false;
   };
 
+  Found& Look(std::string_view path);
   platform::GameObject* Search(std::string_view path);
 
   platform::Engine& engine_;

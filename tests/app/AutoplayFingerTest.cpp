@@ -1,51 +1,86 @@
-// The autoplay's finger answers most look-ups from its last search. Each case here changes the
-// screens between two frames after a search, then asks again: the long-lived finger must answer
-// what a new finger's fresh search answers, and what a player would see.
+// The autoplay's finger answers most look-ups from what it worked out before. Each case here
+// changes the screens after a look-up, then asks again: the long-lived finger must answer what a
+// new finger answers from scratch, and what a player would see. The world is the headless
+// autoplay's: input and the interface, no renderer (so no drawing pass between frames).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "app/AutoplayFinger.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "tests/platform/ui/UiFixture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 
 using platform::GameObject;
 using skyvolt_app::ScreenFinger;
-using ui_test::UiWorld;
 
 namespace {
 
-// Two screens on the canvas, each with a "Play" button ("Home/Play" first, then "Shop/Play"),
-// and a closed popup holding a third one.
+// Runs one job in its next Update, as a tween changes a widget during a frame.
+struct Changer : platform::Component {
+  std::function<void()> job;
+  void Update() override {
+    if (job) job();
+    job = nullptr;
+  }
+};
+
+// Two screens on a canvas, each with a "Play" button ("Home/Play" first, then "Shop/Play"), a
+// closed popup holding a third one, and a cover over the shop's button.
 struct Screens {
-  UiWorld w;
-  GameObject* home = w.Widget("Home", {0, 0}, {1080, 1920});
-  GameObject* homePlay = &w.Panel("Play", {0, 300}, {300, 120}, home).gameObject();
-  GameObject* shop = w.Widget("Shop", {0, 0}, {1080, 1920});
-  GameObject* shopPlay = &w.Panel("Play", {0, -300}, {300, 120}, shop).gameObject();
-  GameObject* popup = w.Widget("Popup", {0, 0}, {600, 600});
-  GameObject* popupPlay = &w.Panel("Play", {0, 0}, {300, 120}, popup).gameObject();
+  platform::Engine engine;
+  platform::InputSystem& input = engine.AddSystem<platform::InputSystem>();
+  platform::UISystem& ui = engine.AddSystem<platform::UISystem>();
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject* home = Widget("Home", {0, 0}, {1080, 1920}, canvas);
+  GameObject* homePlay = Widget("Play", {0, 300}, {300, 120}, home);
+  GameObject* shop = Widget("Shop", {0, 0}, {1080, 1920}, canvas);
+  GameObject* shopPlay = Widget("Play", {0, -300}, {300, 120}, shop);
+  GameObject* cover = Widget("Cover", {0, -300}, {400, 200}, shop);
+  GameObject* popup = Widget("Popup", {0, 0}, {600, 600}, canvas);
+  GameObject* popupPlay = Widget("Play", {0, 0}, {300, 120}, popup);
   GameObject* added = nullptr;  // a widget a case makes
+  Changer* changer = nullptr;
 
   Screens() {
+    input.SetScreenSize(1080, 1920);
+    canvas->AddComponent<platform::Canvas>();
+    changer = &canvas->AddComponent<Changer>();
+    for (GameObject* o : {homePlay, shopPlay, cover, popupPlay}) o->AddComponent<platform::Image>();
     for (GameObject* b : {homePlay, shopPlay, popupPlay}) b->AddComponent<platform::Button>();
+    cover->AddComponent<platform::CanvasGroup>();
     popup->SetActive(false);
-    w.engine.StepFrames(1);
+    engine.StepFrames(2);
   }
-  GameObject* Fresh(const std::string& path) { return ScreenFinger(w.engine, w.input).Find(path); }
+  static GameObject* Widget(const std::string& name, glm::vec2 at, glm::vec2 size, GameObject* parent) {
+    GameObject* o = GameObject::Create(name, &parent->transform());
+    auto& r = o->AddComponent<platform::RectTransform>();
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    return o;
+  }
+  static platform::RectTransform& Rect(GameObject* o) { return *o->GetComponent<platform::RectTransform>(); }
+  GameObject* FreshFind(const std::string& path) { return ScreenFinger(engine, input).Find(path); }
+  GameObject* FreshPressable(const std::string& path) { return ScreenFinger(engine, input).Pressable(path); }
+};
+
+struct Case {
+  const char* name;
+  const char* path;
+  std::function<void(Screens&)> change;
+  std::function<GameObject*(Screens&)> expected;  // the answer after the change
 };
 
 }  // namespace
 
 TEST(AutoplayFinger, ALookUpFollowsEveryChangeOfTheScreensShape) {
-  struct Case {
-    const char* name;
-    const char* path;
-    std::function<void(Screens&)> change;
-    std::function<GameObject*(Screens&)> expected;
-  };
   const Case cases[] = {
       {"the found widget renamed", "Play", [](Screens& s) { s.homePlay->SetName("Start"); },
        [](Screens& s) { return s.shopPlay; }},
@@ -55,7 +90,7 @@ TEST(AutoplayFinger, ALookUpFollowsEveryChangeOfTheScreensShape) {
        [](Screens& s) { return s.shopPlay; }},
       {"the found widget's screen closed", "Play", [](Screens& s) { s.home->SetActive(false); },
        [](Screens& s) { return s.shopPlay; }},
-      {"a popup opened above with a match", "Popup/Play", [](Screens& s) { s.popup->SetActive(true); },
+      {"a popup opened with a match", "Popup/Play", [](Screens& s) { s.popup->SetActive(true); },
        [](Screens& s) { return s.popupPlay; }},
       {"an earlier match opened", "Play",
        [](Screens& s) {
@@ -66,14 +101,14 @@ TEST(AutoplayFinger, ALookUpFollowsEveryChangeOfTheScreensShape) {
        [](Screens& s) { return s.popupPlay; }},
       {"the found widget destroyed", "Play",
        [](Screens& s) {
-         s.w.engine.Destroy(s.homePlay);
-         s.w.engine.StepFrames(1);
+         s.engine.Destroy(s.homePlay);
+         s.engine.StepFrames(1);
        },
        [](Screens& s) { return s.shopPlay; }},
       {"the found widget moved to another screen", "Home/Play",
        [](Screens& s) { s.homePlay->transform().SetParent(&s.shop->transform()); }, [](Screens&) { return nullptr; }},
       {"its canvas switched off", "Play",
-       [](Screens& s) { s.w.canvas->GetComponent<platform::Canvas>()->SetEnabled(false); },
+       [](Screens& s) { s.canvas->GetComponent<platform::Canvas>()->SetEnabled(false); },
        [](Screens&) { return nullptr; }},
       {"a new canvas with a match", "Extra/Play",
        [](Screens& s) {
@@ -87,13 +122,51 @@ TEST(AutoplayFinger, ALookUpFollowsEveryChangeOfTheScreensShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Screens s;
-    ScreenFinger finger(s.w.engine, s.w.input);
+    ScreenFinger finger(s.engine, s.input);
     GameObject* before = finger.Find(c.path);
     ASSERT_EQ(finger.Find(c.path), before) << "asked twice without a change";
     c.change(s);
     GameObject* now = finger.Find(c.path);
-    EXPECT_EQ(now, s.Fresh(c.path));
+    EXPECT_EQ(now, s.FreshFind(c.path));
     EXPECT_EQ(now, c.expected(s));
     EXPECT_NE(now, before) << "the change must matter to this look-up";
+  }
+}
+
+// Whether a tap reaches a widget, after changes of values only (the scenes keep their shape), made
+// between frames or by the game during a frame; the finger looks again after the next frame.
+TEST(AutoplayFinger, WhetherATapReachesAWidgetFollowsItsPlaceAndWhatCoversIt) {
+  const Case cases[] = {
+      {"the cover moved away", "Shop/Play", [](Screens& s) { Screens::Rect(s.cover).anchoredPosition = {0, 600}; },
+       [](Screens& s) { return s.shopPlay; }},
+      {"the cover's group let touches through", "Shop/Play",
+       [](Screens& s) { s.cover->GetComponent<platform::CanvasGroup>()->blocksRaycasts = false; },
+       [](Screens& s) { return s.shopPlay; }},
+      {"the cover let touches through", "Shop/Play",
+       [](Screens& s) { s.cover->GetComponent<platform::Image>()->raycastTarget = false; },
+       [](Screens& s) { return s.shopPlay; }},
+      {"the home button moved under the cover", "Home/Play",
+       [](Screens& s) { Screens::Rect(s.homePlay).anchoredPosition = {0, -300}; }, [](Screens&) { return nullptr; }},
+      {"the home button turned off", "Home/Play",
+       [](Screens& s) { s.homePlay->GetComponent<platform::Button>()->interactable = false; },
+       [](Screens&) { return nullptr; }},
+  };
+  for (bool duringAFrame : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (duringAFrame ? ", during a frame" : ", between frames"));
+      Screens s;
+      ScreenFinger finger(s.engine, s.input);
+      GameObject* before = finger.Pressable(c.path);
+      ASSERT_EQ(finger.Pressable(c.path), before) << "asked twice without a change";
+      if (duringAFrame)
+        s.changer->job = [&] { c.change(s); };
+      else
+        c.change(s);
+      s.engine.StepFrames(1);
+      GameObject* now = finger.Pressable(c.path);
+      EXPECT_EQ(now, s.FreshPressable(c.path));
+      EXPECT_EQ(now, c.expected(s));
+      EXPECT_NE(now, before) << "the change must matter to this look-up";
+    }
   }
 }
