@@ -87,6 +87,15 @@ class TimeSplit {
  public:
   explicit TimeSplit(AutoplayTimings* timings) : t_(timings) {
     if (!t_) return;
+    constexpr int kReads = 1000;
+    const double before = ThreadCpu();
+    for (int i = 0; i < kReads; ++i) {
+      volatile double cpu = ThreadCpu();
+      volatile auto wall = Clock::now().time_since_epoch().count();
+      (void)cpu;
+      (void)wall;
+    }
+    t_->clockReadCpuSeconds = (ThreadCpu() - before) / kReads;
     t_->started = last_ = Clock::now();
     lastCpu_ = ThreadCpu();
   }

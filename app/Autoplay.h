@@ -57,6 +57,10 @@ struct AutoplayTimings {
   Part reload;   // the frame at whose end the game scene was built again (its step includes the reload)
   double driverSeconds = 0;  // the driver's own work between frames: presses, looks at the screens, lines
   double driverCpuSeconds = 0;
+  // Processor time of one reading of both clocks, measured when the autoplay starts: the split
+  // reads them between the driver's work and each frame, so every part and the driver carry about
+  // one reading a frame of their own.
+  double clockReadCpuSeconds = 0;
   std::chrono::steady_clock::time_point started, finished;  // RunAutoplay's entry and return
 };
 

@@ -20,16 +20,20 @@
 // driver's presses and looks between frames; driver_cpu_ms the same in processor time of the game's
 // thread, driver_cpu_us_per_frame that over every frame of the command), simulated_s (all the game
 // time the command simulated, the screens between runs included: its frames at 1/60 s; the runs'
-// own game seconds, the lines' sum, are ~596 s of it for seed 1), and for each kind of frame its
-// count, wall milliseconds and processor milliseconds and microseconds a frame (read these on a
-// loaded machine): home_* (home screen until the run starts), run_*, after_* (the screens after the
-// run until they ask for the scene again), reload_* (the frame that builds the game scene again).
+// own game seconds, the lines' sum, are ~596 s of it for seed 1), clock_read_cpu_us (processor
+// time of one reading of the split's two clocks: every part and the driver carry about one reading
+// a frame of the split's own; driver_cpu_ms_less_reads is driver_cpu_ms less one reading a frame,
+// the driver's own work), and for each kind of frame its count, wall milliseconds and
+// processor milliseconds and microseconds a frame (read these on a loaded machine): home_* (home
+// screen until the run starts), run_*, after_* (the screens after the run until they ask for the
+// scene again), reload_* (the frame that builds the game scene again).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -130,6 +134,11 @@ void BM_HeadlessAutoplay30RunsWhereTimeGoes(benchmark::State& state) {
     state.counters["driver_cpu_us_per_frame"] = frames ? t.driverCpuSeconds * 1e6 / static_cast<double>(frames) : 0;
     // Every frame is 1/60 s of game time, on the screens as in the runs.
     state.counters["simulated_s"] = static_cast<double>(frames) / 60.0;
+    state.counters["clock_read_cpu_us"] = t.clockReadCpuSeconds * 1e6;
+    // The driver's own work: its processor time less one reading of the clocks a frame (an
+    // estimate, from the reading's cost when measured back to back).
+    state.counters["driver_cpu_ms_less_reads"] =
+        std::max(0.0, t.driverCpuSeconds - static_cast<double>(frames) * t.clockReadCpuSeconds) * 1000;
     const std::pair<const char*, const skyvolt_app::AutoplayTimings::Part*> parts[] = {
         {"home", &t.home}, {"run", &t.run}, {"after", &t.after}, {"reload", &t.reload}};
     for (const auto& [name, part] : parts) {
