@@ -183,8 +183,8 @@ class Visit {
  public:
   Visit(platform::Engine& engine, ScreenFinger& finger, bool career)
       : engine_(engine), finger_(finger), career_(career),
-        screens_(engine, [this](const std::string& path) { return Tap(path); },
-                 [this](const std::string& path) { return finger_.Pressable(path) != nullptr; }, career) {}
+        screens_(engine, [this](std::string_view path) { return Tap(path); },
+                 [this](std::string_view path) { return finger_.Pressable(path) != nullptr; }, career) {}
 
   std::vector<Purchase> purchases;
   std::optional<uint64_t> cashStart;
@@ -225,7 +225,7 @@ class Visit {
   }
 
  private:
-  bool Tap(const std::string& path) {
+  bool Tap(std::string_view path) {
     platform::GameObject* o = finger_.Pressable(path);
     if (!o) return false;
     finger_.Press(*o);

@@ -133,12 +133,12 @@ void ProgressionPilot::TakeScreens() {
         }
 }
 
-bool ProgressionPilot::ClaimOnce(const std::string& path, bool open) {
+bool ProgressionPilot::ClaimOnce(std::string_view path, bool open) {
   // The ad check comes first even for a closed panel: asking whether a video has filled requests
   // one when none is loading, and the runs' lines follow from when the videos come.
   if (claimed_.count(path) || !Brinehold::Skyvolt::ScreenAds::HasRewardVideo() || !open || !pressable_(path))
     return false;
-  claimed_.insert(path);
+  claimed_.emplace(path);
   return tap_(path);
 }
 
@@ -154,19 +154,24 @@ bool ProgressionPilot::AfterRun() {
 }
 
 bool ProgressionPilot::StartOffers() {
+  static const std::string kClaim[3] = {std::string(kOffers[0]) + "/MainFrame/Body/Claim",
+                                        std::string(kOffers[1]) + "/MainFrame/Body/Claim",
+                                        std::string(kOffers[2]) + "/MainFrame/Body/Claim"};
+  static const std::string kSkip[3] = {std::string(kOffers[0]) + "/MainFrame/Body/Skip",
+                                       std::string(kOffers[1]) + "/MainFrame/Body/Skip",
+                                       std::string(kOffers[2]) + "/MainFrame/Body/Skip"};
   for (int i = 0; i < 3; ++i) {
     const bool open = startOffers_[i].open();
-    const std::string body = std::string(kOffers[i]) + "/MainFrame/Body/";
-    if (career_ && ClaimOnce(body + "Claim", open)) return true;
-    if (open && tap_(body + "Skip")) return true;
+    if (career_ && ClaimOnce(kClaim[i], open)) return true;
+    if (open && tap_(kSkip[i])) return true;
   }
   return false;
 }
 
 bool ProgressionPilot::ItemOffer() {
   const bool open = itemOffer_.open();
-  const std::string body = "ItemOfferPopup/MainFrame/Body/";
-  return ClaimOnce(body + "Claim", open) || (open && tap_(body + "Reject"));
+  return ClaimOnce("ItemOfferPopup/MainFrame/Body/Claim", open) ||
+         (open && tap_("ItemOfferPopup/MainFrame/Body/Reject"));
 }
 
 bool ProgressionPilot::MysteryBox() {

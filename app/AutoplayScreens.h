@@ -28,6 +28,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -67,8 +68,8 @@ class ScreenLog {
 
 class ProgressionPilot {
  public:
-  using Tap = std::function<bool(const std::string& path)>;
-  using Pressable = std::function<bool(const std::string& path)>;
+  using Tap = std::function<bool(std::string_view path)>;
+  using Pressable = std::function<bool(std::string_view path)>;
 
   ProgressionPilot(platform::Engine& engine, Tap tap, Pressable pressable, bool career)
       : engine_(engine), tap_(std::move(tap)), pressable_(std::move(pressable)), career_(career) {}
@@ -86,7 +87,7 @@ class ProgressionPilot {
   bool ItemOffer();
   // Claim `path` once (when an ad has filled and its panel is `open`); the first press counts even
   // when the video fails.
-  bool ClaimOnce(const std::string& path, bool open = true);
+  bool ClaimOnce(std::string_view path, bool open = true);
 
   enum class Hangar { Idle, Opened, Unlocking, Info, Leaving, Done };
 
@@ -104,7 +105,7 @@ class ProgressionPilot {
   Tap tap_;
   Pressable pressable_;
   bool career_;
-  std::set<std::string> claimed_;
+  std::set<std::string, std::less<>> claimed_;
   Hangar hangar_ = Hangar::Idle;
   int hangarFrames_ = 0;
   int yearsBefore_ = 0, planeBefore_ = 0;  // the save's years and model when the unlock was pressed
