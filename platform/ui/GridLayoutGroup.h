@@ -19,6 +19,7 @@ class GridLayoutGroup : public LayoutGroup {
   int constraintCount = 2;
 
   void Arrange() override;
+  void NoteSettings(LayoutValues& out) const override;
   int ColumnCount(int childCount) const;
 };
 

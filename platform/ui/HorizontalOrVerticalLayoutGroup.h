@@ -21,6 +21,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandHeight = true;
 
   void Arrange() override;
+  void NoteSettings(LayoutValues& out) const override;
   // Size of the content with padding, canvas units.
   glm::vec2 ContentSize() const;
 

@@ -7,12 +7,40 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRecord.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
 RectTransform* LayoutGroup::OwnRect() const { return GetComponent<RectTransform>(); }
+
+void LayoutGroup::NoteSettings(LayoutValues& out) const {
+  out.Put(padding.left);
+  out.Put(padding.right);
+  out.Put(padding.top);
+  out.Put(padding.bottom);
+  out.Put(static_cast<int>(childAlignment));
+  out.Put(fitContentWidth);
+  out.Put(fitContentHeight);
+}
+
+void HorizontalOrVerticalLayoutGroup::NoteSettings(LayoutValues& out) const {
+  LayoutGroup::NoteSettings(out);
+  out.Put(spacing);
+  out.Put(childControlWidth);
+  out.Put(childControlHeight);
+  out.Put(childForceExpandWidth);
+  out.Put(childForceExpandHeight);
+}
+
+void GridLayoutGroup::NoteSettings(LayoutValues& out) const {
+  LayoutGroup::NoteSettings(out);
+  out.Put(cellSize);
+  out.Put(spacing);
+  out.Put(static_cast<int>(constraint));
+  out.Put(constraintCount);
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;

@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class LayoutValues;
 class RectTransform;
 
 struct Padding {
@@ -28,6 +29,8 @@ class LayoutGroup : public Component {
 
   // Places the children now.
   virtual void Arrange() = 0;
+  // Notes every setting Arrange reads (so the UI can tell when a layout may have changed).
+  virtual void NoteSettings(LayoutValues& out) const;
 
  protected:
   std::vector<RectTransform*> LayoutChildren() const;

@@ -6,12 +6,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -163,10 +165,12 @@ const RectTransform::Parts& RectTransform::parts() const {
   p.safeArea = o.GetComponent<SafeArea>();
   p.group = o.GetComponent<CanvasGroup>();
   p.layout = o.GetComponent<LayoutGroup>();
+  p.element = o.GetComponent<LayoutElement>();
   p.slider = o.GetComponent<Slider>();
   p.selectable = o.GetComponent<Selectable>();
   p.scroll = o.GetComponent<ScrollRect>();
   p.mask = o.GetComponent<RectMask>() != nullptr;
+  p.text = o.GetComponent<Text>();
   p.graphics.clear();
   o.GetComponents(p.graphics);
   parts_.version = o.componentsVersion();

@@ -20,11 +20,13 @@ namespace platform {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class LayoutElement;
 class LayoutGroup;
 class SafeArea;
 class ScrollRect;
 class Selectable;
 class Slider;
+class Text;
 
 class RectTransform : public Component {
  public:
@@ -78,10 +80,12 @@ class RectTransform : public Component {
     SafeArea* safeArea = nullptr;
     CanvasGroup* group = nullptr;
     LayoutGroup* layout = nullptr;
+    LayoutElement* element = nullptr;
     Slider* slider = nullptr;
     Selectable* selectable = nullptr;
     ScrollRect* scroll = nullptr;
     bool mask = false;                // a RectMask
+    Text* text = nullptr;             // the first Text (the one a layout group measures)
     std::vector<Graphic*> graphics;   // in component order
   };
   const Parts& parts() const;

@@ -75,6 +75,10 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   bool scrolls = false;
   if (rect) {
     const RectTransform::Parts& parts = rect->parts();
+    // The tint first: nothing else in the pass reads it, so the record notes the tint this pass
+    // leaves. Everything else is noted as found, before the widget's own parts rewrite it.
+    if (parts.selectable) parts.selectable->UpdateTint();
+    record_.Note(*rect, state.arranged);
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
       state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
@@ -82,7 +86,6 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     }
     if (parts.layout && parts.layout->enabled()) parts.layout->Arrange();
     if (parts.slider) parts.slider->UpdateVisuals();
-    if (parts.selectable) parts.selectable->UpdateTint();
     placement = state.parent && !(parts.canvas && parts.canvas->isRootCanvas()) ? rect->PlacementUnder(*state.parent)
                                                                                : rect->placement();
     // By index and asked again each time: a graphic's drawing may change the object's components.
@@ -107,6 +110,7 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     }
   }
   state.parent = rect ? &placement : nullptr;
+  state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
   if (scrolls)
@@ -123,8 +127,7 @@ void UISystem::Pass(UiDrawContext* draw) {
   ++passes_;
   hits_.clear();
   scrolling_ = false;
-  // Noted before the walk: what the walk itself changes (a layout group sizing its content) is
-  // laid out by this same walk.
+  record_.Begin();
   const uint64_t changes = SceneChanges::Count();
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
@@ -134,24 +137,32 @@ void UISystem::Pass(UiDrawContext* draw) {
   seen_.safeArea = Screen::safeArea();
   seen_.match = matchWidthOrHeight;
   seen_.scrolling = scrolling_;
+  // Settled when the pass's own work left every value it read as it found it (a layout group
+  // that sized itself to its content, a safe area that fitted itself: the next pass could place
+  // things differently). The record's pointers are only read while the shape is the same.
+  seen_.settled = SceneChanges::Count() == changes && record_.Holds();
 }
 
-bool UISystem::LayoutIsCurrent(const InputSystem* input) const {
-  // The last pass must be the drawing pass of the frame before (a UI that is not drawn, or a frame
-  // that drew nothing, lays out at the start of every frame).
-  if (seen_.frame < 0 || seen_.frame + 1 != Engine::Current().clock().frameCount) return false;
-  if (seen_.scrolling || !pointers_.empty()) return false;
-  if (input && !input->touches().empty()) return false;
+bool UISystem::LastPassHolds() {
+  if (seen_.frame < 0 || !seen_.settled || seen_.scrolling) return false;
   if (SceneChanges::Count() != seen_.sceneChanges) return false;
   const Rect safe = Screen::safeArea();
-  return Screen::width() == seen_.width && Screen::height() == seen_.height && matchWidthOrHeight == seen_.match &&
-         safe.x == seen_.safeArea.x && safe.y == seen_.safeArea.y && safe.width == seen_.safeArea.width &&
-         safe.height == seen_.safeArea.height;
+  if (Screen::width() != seen_.width || Screen::height() != seen_.height || matchWidthOrHeight != seen_.match ||
+      safe.x != seen_.safeArea.x || safe.y != seen_.safeArea.y || safe.width != seen_.safeArea.width ||
+      safe.height != seen_.safeArea.height)
+    return false;
+  return record_.Holds();
 }
 
 void UISystem::Layout() {
   gliding_ = 0;
   Pass(nullptr);
+}
+
+bool UISystem::Refresh() {
+  if (LastPassHolds()) return false;
+  Layout();
+  return true;
 }
 
 void UISystem::AppendOverlay(FrameData& frame) {
@@ -176,7 +187,7 @@ GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
 
 void UISystem::BeginFrame() {
   InputSystem* input = Engine::Current().GetSystem<InputSystem>();
-  if (!LayoutIsCurrent(input)) {
+  if (!LastPassHolds()) {
     // Scroll views glide once a frame, in this pass only.
     gliding_ = Time::unscaledDeltaTime();
     Pass(nullptr);

@@ -1,15 +1,27 @@
 // UISystem: lays out and draws every canvas, and routes touches to widgets.
 // Each frame, right after input (add the InputSystem to the engine first): a layout pass (safe
-// areas, layout groups, scroll bounds, slider visuals), then the frame's touches: a touch that
-// begins goes to the topmost widget under it that takes touches (later siblings and higher canvas
-// orders are on top; clipped parts of a scroll view do not catch touches). The UI is drawn as an
-// overlay of the Renderer, over the 3D scene, after another layout pass.
-// The pass at the start of a frame is left out when the drawing pass of the frame before left the
-// layout as it would find it: no finger on the screen, no scroll view moving, the same screen
-// size and safe area, and no object or component of the scenes created, destroyed, switched on or
-// off or moved in the hierarchy since (SceneChanges). Values set on widgets during a frame (a
-// tween moving a widget, a new text) are laid out by that frame's drawing pass; values set between
-// frames by other code are laid out by the next frame's drawing pass, or at once by Layout().
+// areas, layout groups, scroll bounds, slider visuals, tints), then the frame's touches: a touch
+// that begins goes to the topmost widget under it that takes touches (later siblings and higher
+// canvas orders are on top; clipped parts of a scroll view do not catch touches). The UI is drawn
+// as an overlay of the Renderer, over the 3D scene, after another layout pass.
+// The pass at the start of a frame is left out when it would find nothing new: the last pass (the
+// drawing pass of the frame before, or any other) settled (its own work changed nothing it had
+// read), no scroll view is dragged or gliding, the screen size, safe area and canvas match are the
+// same, no object or component of the scenes was created, destroyed, switched on or off or moved
+// in the hierarchy since (SceneChanges), and every value a pass reads of the widgets it visits
+// reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
+// and layout element settings, the measured texts of arranged children, which graphics catch
+// touches, selectables' state and colours, sliders' values, scroll views' settings). A finger held
+// still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
+// or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
+// list, game code reading widgets) then meets what a pass run at that moment would give.
+// Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
+// layout group measures); the drawing pass runs every frame and reads them as they are.
+//
+// For the widget driver: Refresh() lays out only when the last pass no longer holds, and
+// passCount() grows by one for each pass actually run. So after Refresh(), an unchanged
+// passCount() means every widget's place, the hit list and the tints are exactly what they were
+// when the count was last read (what was found under a point then is still there).
 #pragma once
 
 #include <map>
@@ -18,6 +30,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/LayoutRecord.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -35,6 +48,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
 
   // Runs a layout pass now (tests, the widget driver, or after building a screen).
   void Layout();
+  // Runs a layout pass unless the last one still holds (see the top of this file, costs a look at
+  // every widget's values). True when it ran one.
+  bool Refresh();
   // The topmost object under a screen pixel whose graphic takes touches (nullptr when none), as of
   // the last layout pass.
   GameObject* RaycastTopmost(glm::vec2 pixel) const;
@@ -49,6 +65,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
     float alpha = 1;
     bool blocksRaycasts = true;
     const RectTransform::Placement* parent = nullptr;   // the parent's placement, when it has one
+    bool arranged = false;                              // the parent's layout group places this object
   };
   struct Hit {
     Handle<GameObject> object;
@@ -66,8 +83,8 @@ class UISystem : public EngineSystem, public RenderOverlay {
   void Pass(UiDrawContext* draw);
   void HandleTouches(const InputSystem& input);
 
-  // Whether the pass at the start of this frame may be left out (see the top of this file).
-  bool LayoutIsCurrent(const InputSystem* input) const;
+  // Whether a pass now would find everything as the last one left it (see the top of this file).
+  bool LastPassHolds();
 
   std::vector<Hit> hits_;
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
@@ -79,8 +96,10 @@ class UISystem : public EngineSystem, public RenderOverlay {
     Rect safeArea;
     float match = 0;
     bool scrolling = false;         // a scroll view was dragged or still gliding
+    bool settled = false;           // the pass changed nothing it had read
   };
   Seen seen_;
+  LayoutRecord record_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0;
   std::map<int, Pointer> pointers_;

@@ -12,6 +12,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "tests/platform/ui/UiFixture.h"
@@ -22,8 +24,11 @@ using ui_test::UiWorld;
 namespace {
 
 struct Clicks {
-  int count = 0;
-  void Attach(Button& b) { b.onClick.AddListener([this] { ++count; }); }
+  int count = 0, downs = 0;
+  void Attach(Button& b) {
+    b.onClick.AddListener([this] { ++count; });
+    b.onPointerDown.AddListener([this] { ++downs; });
+  }
 };
 
 Button& MakeButton(UiWorld& w, const std::string& name, glm::vec2 at, glm::vec2 size, GameObject* parent = nullptr) {
@@ -205,9 +210,11 @@ TEST(LayoutFreshness, AStillScreenIsLaidOutOnlyByItsDrawingPass) {
   };
   const Case cases[] = {
       {"nothing", [] {}, 1},
-      {"a finger goes down", [&] { w.input.PointerDown(0, {540, 960}); }, 2},
-      {"the finger stays", [] {}, 2},
-      {"the finger lifts", [&] { w.input.PointerUp(0, {540, 960}); }, 2},
+      // The press and release change the button's tint, which the drawing pass shows in the
+      // same frame: the frame after finds nothing new.
+      {"a finger goes down on the button", [&] { w.input.PointerDown(0, {540, 960}); }, 1},
+      {"the finger stays", [] {}, 1},
+      {"the finger lifts", [&] { w.input.PointerUp(0, {540, 960}); }, 1},
       {"nothing after the tap", [] {}, 1},
       {"a widget switched off", [&] { extra->SetActive(false); }, 2},
       {"a widget switched on", [&] { extra->SetActive(true); }, 2},
@@ -225,4 +232,230 @@ TEST(LayoutFreshness, AStillScreenIsLaidOutOnlyByItsDrawingPass) {
     EXPECT_EQ(w.ui.passCount() - before, c.passes) << c.what;
   }
   EXPECT_EQ(clicks.count, 1);
+}
+
+namespace {
+// An interface nothing draws (the headless program): only the UI's own pass at the start of a
+// frame lays it out, and only when something it reads changed.
+struct Undrawn {
+  UiWorld w{1080, 1920, false};
+  uint64_t PassesIn(int frames) {
+    const uint64_t before = w.ui.passCount();
+    w.engine.StepFrames(frames);
+    return w.ui.passCount() - before;
+  }
+};
+}  // namespace
+
+TEST(LayoutFreshness, AnUndrawnInterfaceLaysOutOnlyWhenSomethingItReadsChanged) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  Clicks clicks;
+  Button& button = MakeButton(w, "Button", {0, 0}, {300, 300});
+  clicks.Attach(button);
+  RectTransform& rect = *button.GetComponent<RectTransform>();
+  auto* row = w.Widget("Row", {0, 600}, {1000, 120});
+  auto& h = row->AddComponent<HorizontalLayoutGroup>();
+  h.childControlWidth = true;
+  h.childForceExpandWidth = false;
+  Text& measured = w.Widget("Measured", {0, 0}, {10, 100}, row)->AddComponent<Text>();
+  measured.text = "12";
+  Text& loose = w.Widget("Loose", {0, -600}, {400, 100})->AddComponent<Text>();
+  loose.text = "12";
+  Image& picture = w.Panel("Picture", {0, -300}, {100, 100});
+  Slider& slider = w.Panel("Slider", {0, 300}, {600, 60}).gameObject().AddComponent<Slider>();
+  slider.fillRect = w.Widget("Fill", {0, 0}, {0, 0}, &slider.gameObject());
+  auto& group = row->AddComponent<CanvasGroup>();
+  EXPECT_GE(u.PassesIn(3), 1u);
+  ASSERT_EQ(u.PassesIn(3), 0u) << "a still interface settles";
+  uint64_t touchFramePasses = 0;
+  auto step = [&] { touchFramePasses += u.PassesIn(1); };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    uint64_t passes;   // in the next frame
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 0},
+      // A touch is handled after the frame's pass: what it changes is laid out in the next one.
+      {"a finger down where nothing takes touches", [&] { w.input.PointerDown(1, {100, 100}); step(); }, 0},
+      {"that finger held and moving", [&] { w.input.PointerMove(1, {300, 200}); step(); }, 0},
+      {"that finger lifted", [&] { w.input.PointerUp(1, {300, 200}); step(); }, 0},
+      {"a finger down on the button (it shows pressed)", [&] { w.input.PointerDown(0, {540, 960}); step(); }, 1},
+      {"the finger held on it", [&] { step(); }, 0},
+      {"the finger lifted (the tint goes back)", [&] { w.input.PointerUp(0, {540, 960}); step(); }, 1},
+      {"the button moved", [&] { rect.anchoredPosition.x += 50; }, 1},
+      {"the button scaled through its transform", [&] { rect.transform().SetLocalScale({1.2f, 1.2f, 1}); }, 1},
+      {"the button grown", [&] { rect.sizeDelta.y += 10; }, 1},
+      {"the button switched to not interactable", [&] { button.interactable = false; }, 1},
+      {"and back", [&] { button.interactable = true; }, 1},
+      {"a text its row measures", [&] { measured.text = "12345"; }, 1},
+      {"a text nothing measures (drawing only)", [&] { loose.text = "12345"; }, 0},
+      {"a picture's colour (drawing only)", [&] { picture.color = Color(1, 0, 0, 1); }, 0},
+      {"a picture no longer catching touches", [&] { picture.raycastTarget = false; }, 1},
+      {"a group letting touches through", [&] { group.blocksRaycasts = false; }, 1},
+      {"the row's spacing", [&] { h.spacing = 12; }, 1},
+      {"the measured text's size", [&] { measured.fontSize = 60; }, 1},
+      {"a layout element's preferred width", [&] { measured.gameObject().AddComponent<LayoutElement>(); }, 1},
+      {"its width set", [&] { measured.GetComponent<LayoutElement>()->preferredWidth = 300; }, 1},
+      {"the slider's range", [&] { slider.maxValue = 4; }, 1},
+      {"the canvas's order", [&] { w.canvas->GetComponent<Canvas>()->sortingOrder = 3; }, 1},
+      {"nothing at the end", [] {}, 0},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(u.PassesIn(1), c.passes) << c.what;
+    EXPECT_EQ(u.PassesIn(1), 0u) << "settled after: " << c.what;
+  }
+  EXPECT_EQ(touchFramePasses, 0u) << "the frames that handled the touches needed no pass of their own";
+  EXPECT_EQ(clicks.count, 1);
+}
+
+// What a skipped pass would have given must already be there: each widget below is changed
+// between frames without anything the scenes' shape counts, then read, pressed or touched.
+TEST(LayoutFreshness, AnUndrawnInterfaceMeetsTouchesAndReadersWhereThingsNowAre) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  Clicks clicks;
+  Button& button = MakeButton(w, "Button", {-300, 0}, {200, 200});
+  clicks.Attach(button);
+  RectTransform& rect = *button.GetComponent<RectTransform>();
+  Image& track = w.Panel("Track", {0, -600}, {800, 60});
+  Slider& slider = track.gameObject().AddComponent<Slider>();
+  auto* fill = w.Widget("Fill", {0, 0}, {0, 0}, &track.gameObject());
+  slider.fillRect = fill;
+  slider.maxValue = 10;
+  slider.SetValue(5);
+  u.PassesIn(3);
+
+  // Moved: a touch that begins on its new place presses it, the old place is empty.
+  const glm::vec2 before = rect.screenCenter();
+  rect.anchoredPosition = {300, 0};
+  const glm::vec2 after = rect.screenCenter();
+  w.Tap(before);
+  EXPECT_EQ(clicks.downs, 0) << "pressed where it was";
+  EXPECT_EQ(clicks.count, 0);
+  w.Tap(after);
+  EXPECT_EQ(clicks.downs, 1);
+  EXPECT_EQ(clicks.count, 1);
+
+  // Held: pressed tint while the finger stays, normal again once it lifts.
+  Image& look = *button.GetComponent<Image>();
+  w.input.PointerDown(0, after);
+  w.engine.StepFrames(3);
+  EXPECT_EQ(look.tint, button.pressedColor);
+  w.input.PointerUp(0, after);
+  w.engine.StepFrames(1);
+  EXPECT_EQ(look.tint, button.pressedColor) << "the release is seen after this frame's pass";
+  w.engine.StepFrames(1);
+  EXPECT_EQ(look.tint, button.normalColor);
+  EXPECT_EQ(clicks.count, 2);
+
+  // Locked by a group above it: the disabled tint, and a tap does nothing.
+  auto& lock = w.canvas->AddComponent<CanvasGroup>();
+  w.engine.StepFrames(1);
+  lock.interactable = false;
+  w.engine.StepFrames(1);
+  EXPECT_EQ(look.tint, button.disabledColor);
+  w.Tap(after);
+  EXPECT_EQ(clicks.count, 2);
+  lock.interactable = true;
+  w.engine.StepFrames(2);
+
+  // A slider's range changed: its fill follows at the next pass (half of 800 -> a quarter).
+  const float fullWidth = 800;
+  ASSERT_NEAR(fill->GetComponent<RectTransform>()->screenRect().width, fullWidth / 2, 1e-3);
+  slider.maxValue = 20;
+  w.engine.StepFrames(1);
+  EXPECT_NEAR(fill->GetComponent<RectTransform>()->screenRect().width, fullWidth / 4, 1e-3);
+
+  // Dragged along: the value follows the finger frame by frame.
+  const Rect t = track.GetComponent<RectTransform>()->screenRect();
+  w.input.PointerDown(0, {t.x + t.width * 0.1f, t.y + 30});
+  w.engine.StepFrames(1);
+  for (float f : {0.3f, 0.6f, 0.9f}) {
+    w.input.PointerMove(0, {t.x + t.width * f, t.y + 30});
+    w.engine.StepFrames(1);
+    EXPECT_NEAR(slider.normalizedValue(), f, 1e-4);
+    EXPECT_NEAR(fill->GetComponent<RectTransform>()->screenRect().width, t.width * f, 1e-2);
+  }
+  w.input.PointerUp(0, {t.x + t.width * 0.9f, t.y + 30});
+  w.engine.StepFrames(1);
+}
+
+TEST(LayoutFreshness, AnUndrawnScrollViewGlidesEveryFrameUntilItStops) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  auto* view = w.Widget("List", {0, 0}, {600, 400});
+  view->AddComponent<Image>();
+  auto& scroll = view->AddComponent<ScrollRect>();
+  auto* content = w.Widget("Content", {0, 0}, {600, 3000}, view);
+  auto& cr = *content->GetComponent<RectTransform>();
+  cr.anchorMin = cr.anchorMax = cr.pivot = {0.5f, 1};
+  scroll.content = content;
+  u.PassesIn(2);
+  w.input.PointerDown(0, {540, 900});
+  w.engine.StepFrames(1);
+  for (int i = 1; i <= 3; ++i) {
+    w.input.PointerMove(0, {540, 900 + 60.0f * i});
+    w.engine.StepFrames(1);
+  }
+  w.input.PointerUp(0, {540, 1080});
+  w.engine.StepFrames(1);
+  EXPECT_NEAR(cr.anchoredPosition.y, 180, 1e-3);
+  // Gliding: one pass a frame, each moving the content a little less.
+  float last = cr.anchoredPosition.y, lastStep = 1e9f;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(u.PassesIn(1), 1u);
+    const float step = cr.anchoredPosition.y - last;
+    EXPECT_GT(step, 0);
+    EXPECT_LT(step, lastStep);
+    last = cr.anchoredPosition.y;
+    lastStep = step;
+  }
+  w.engine.StepFrames(600);
+  EXPECT_FLOAT_EQ(scroll.velocity().y, 0);
+  EXPECT_EQ(u.PassesIn(5), 0u) << "stopped: nothing to lay out";
+}
+
+// A pass can leave a value other than it found it (a list sizing itself to its rows); if outside
+// code then puts the old value back, the record alone would match and hide that a pass would
+// change it again.
+TEST(LayoutFreshness, APassThatMovedWhatItReadIsFollowedByAnother) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  auto* list = w.Widget("List", {0, 0}, {400, 100});
+  auto& v = list->AddComponent<VerticalLayoutGroup>();
+  v.fitContentHeight = true;
+  v.childControlHeight = true;
+  auto* rowObject = w.Widget("Row", {0, 0}, {400, 10}, list);
+  auto& element = rowObject->AddComponent<LayoutElement>();
+  element.preferredHeight = 100;
+  u.PassesIn(3);
+  RectTransform& lr = *list->GetComponent<RectTransform>();
+  ASSERT_NEAR(lr.size().y, 100, 1e-3);
+
+  element.preferredHeight = 300;
+  const glm::vec2 old = lr.sizeDelta;
+  w.engine.StepFrames(1);
+  ASSERT_NEAR(lr.size().y, 300, 1e-3);
+  lr.sizeDelta = old;   // put back as the pass found it
+  w.engine.StepFrames(1);
+  EXPECT_NEAR(lr.size().y, 300, 1e-3) << "the list sizes itself to its row again";
+}
+
+TEST(LayoutFreshness, RefreshLaysOutOnlyWhenTheLastPassNoLongerHolds) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  Button& button = MakeButton(w, "Button", {0, 0}, {300, 300});
+  u.PassesIn(2);
+  const uint64_t seen = w.ui.passCount();
+  EXPECT_FALSE(w.ui.Refresh());
+  EXPECT_EQ(w.ui.passCount(), seen);
+  button.GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+  EXPECT_TRUE(w.ui.Refresh());
+  EXPECT_EQ(w.ui.passCount(), seen + 1);
+  EXPECT_EQ(w.ui.RaycastTopmost({540 + 200, 960}), &button.gameObject());
+  EXPECT_FALSE(w.ui.Refresh());
 }

@@ -23,9 +23,11 @@ struct UiWorld {
   platform::Renderer& renderer = engine.AddSystem<platform::Renderer>(std::make_unique<platform::NullRenderBackend>());
   platform::GameObject* canvas = nullptr;
 
-  explicit UiWorld(int width = 1080, int height = 1920) {
+  // drawn = false: the UI is not an overlay of the renderer (as in the headless program, where
+  // nothing draws it), so only its own passes lay it out.
+  explicit UiWorld(int width = 1080, int height = 1920, bool drawn = true) {
     input.SetScreenSize(width, height);
-    renderer.AddOverlay(&ui);
+    if (drawn) renderer.AddOverlay(&ui);
     canvas = platform::GameObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
   }

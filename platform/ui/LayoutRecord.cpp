@@ -1,0 +1,141 @@
+#include "platform/ui/LayoutRecord.h"
+
+#include <iterator>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Font.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+void LayoutValues::Put(const std::string& s) {
+  const auto size = static_cast<uint32_t>(s.size());
+  const size_t words = (s.size() + 3) / 4;
+  if (!checking_) {
+    data_.push_back(size);
+    const size_t at = data_.size();
+    data_.resize(at + words, 0);
+    if (size) std::memcpy(data_.data() + at, s.data(), s.size());
+    return;
+  }
+  const uint32_t recorded = *cursor_++;
+  if (recorded != size) {
+    same_ = false;
+    cursor_ += (size_t(recorded) + 3) / 4;
+    return;
+  }
+  same_ = same_ && (size == 0 || std::memcmp(cursor_, s.data(), s.size()) == 0);
+  cursor_ += words;
+}
+
+namespace {
+void PutColor(LayoutValues& out, const Color& c) {
+  out.Put(c.r);
+  out.Put(c.g);
+  out.Put(c.b);
+  out.Put(c.a);
+}
+}  // namespace
+
+// Everything a pass reads of a widget, or writes to it that nothing else writes (a tint): where it
+// sits, the parts that place it or its children, what decides whether it catches touches.
+void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutValues& out) {
+  const RectTransform& w = *widget.rect;
+  const glm::vec3& lp = widget.transform->localPosition();
+  const glm::vec3& ls = widget.transform->localScale();
+  const float place[] = {w.anchorMin.x,        w.anchorMin.y,        w.anchorMax.x, w.anchorMax.y, w.pivot.x,
+                         w.pivot.y,            w.anchoredPosition.x, w.anchoredPosition.y,         w.sizeDelta.x,
+                         w.sizeDelta.y,        lp.x,                 lp.y,          ls.x,          ls.y};
+  uint32_t words[std::size(place)];
+  std::memcpy(words, place, sizeof place);
+  out.PutBlock(words, std::size(place));
+  const auto& p = *static_cast<const RectTransform::Parts*>(widget.parts);
+  if (p.canvas) {
+    out.Put(p.canvas->referenceResolution);
+    out.Put(p.canvas->matchWidthOrHeight);
+    out.Put(p.canvas->sortingOrder);
+  }
+  if (p.group) {
+    out.Put(p.group->alpha);
+    out.Put(p.group->interactable);
+    out.Put(p.group->blocksRaycasts);
+  }
+  if (p.layout) p.layout->NoteSettings(out);
+  if (p.element) {
+    out.Put(p.element->ignoreLayout);
+    out.Put(p.element->preferredWidth);
+    out.Put(p.element->preferredHeight);
+  }
+  if (widget.measured && p.text) {
+    const Text& text = *p.text;
+    out.Put(text.text);
+    out.Put(text.font ? text.font.get() : defaultFont);
+    out.Put(static_cast<int>(text.alignment));
+    out.Put(text.fontSize);
+  }
+  for (const Graphic* g : p.graphics) out.Put(g->raycastTarget);
+  if (p.selectable) {
+    const Selectable& s = *p.selectable;
+    out.Put(s.interactable);
+    out.Put(s.isPressed());
+    PutColor(out, s.normalColor);
+    PutColor(out, s.pressedColor);
+    PutColor(out, s.disabledColor);
+    const Graphic* target = s.targetGraphic.get();
+    if (!target) target = widget.ownGraphic;
+    out.Put(target);
+    PutColor(out, target ? target->tint : Color(0, 0, 0, 0));   // as many values either way
+  }
+  if (p.slider) {
+    const Slider& s = *p.slider;
+    out.Put(s.minValue);
+    out.Put(s.maxValue);
+    out.Put(s.value());
+    out.Put(s.vertical);
+    out.Put(s.fillRect.get());
+    out.Put(s.handleRect.get());
+  }
+  if (p.scroll) {
+    out.Put(p.scroll->content.get());
+    out.Put(p.scroll->horizontal);
+    out.Put(p.scroll->vertical);
+  }
+}
+
+void LayoutRecord::Begin() {
+  widgets_.clear();
+  values_.data_.clear();
+  values_.checking_ = false;
+  defaultFont_ = Font::Default().get();
+}
+
+void LayoutRecord::Note(const RectTransform& rect, bool measured) {
+  const RectTransform::Parts& parts = rect.parts();
+  const Widget w{&rect, &rect.transform(), &parts, parts.selectable ? rect.GetComponent<Graphic>() : nullptr, measured};
+  widgets_.push_back(w);
+  Read(w, defaultFont_, values_);
+}
+
+bool LayoutRecord::Holds() {
+  if (Font::Default().get() != defaultFont_) return false;
+  values_.checking_ = true;
+  values_.cursor_ = values_.data_.data();
+  values_.same_ = true;
+  for (const Widget& w : widgets_) {
+    Read(w, defaultFont_, values_);
+    if (!values_.same_) break;
+  }
+  values_.checking_ = false;
+  return values_.same_;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// LayoutRecord: what the interface's last layout pass read of each widget it visited, kept so
+// that the next frame can tell, without laying out again, whether a pass would find anything new.
+// A pass notes each widget as it reaches it, before the widget's own parts rewrite it (a safe area
+// fitting itself, a layout group sizing itself to its content, a slider placing its fill): a pass
+// whose own work changed something it had read is not settled, and the next frame lays out again
+// until nothing moves. Holds() reads every noted value again and compares.
+// Valid only while the scenes keep their shape (SceneChanges): the record keeps plain pointers to
+// the widgets, and objects or components switched on or off, added or removed, change what a pass
+// visits; the UI checks the shape first.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class Font;
+class Graphic;
+class RectTransform;
+class Transform;
+
+// The values of the widgets, written (while recording) or compared (while checking) in one
+// order. Checking reads as many values as recording wrote: the record is only checked while the
+// scenes keep their shape, so each widget has the same parts and notes the same values (texts note
+// their length first, and a different length skips the recorded letters).
+class LayoutValues {
+ public:
+  void Put(uint32_t v) {
+    if (checking_)
+      same_ = same_ && *cursor_++ == v;
+    else
+      data_.push_back(v);
+  }
+  void Put(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, sizeof v);
+    Put(v);
+  }
+  void Put(bool b) { Put(uint32_t(b ? 1 : 0)); }
+  void Put(int i) { Put(static_cast<uint32_t>(i)); }
+  void Put(glm::vec2 v) {
+    Put(v.x);
+    Put(v.y);
+  }
+  void Put(const void* p) {
+    const auto bits = reinterpret_cast<uintptr_t>(p);
+    Put(static_cast<uint32_t>(bits));
+    Put(static_cast<uint32_t>(uint64_t(bits) >> 32));
+  }
+  void Put(const std::string& s);
+  // `count` values at once (the bulk of every widget: one comparison instead of one per value).
+  void PutBlock(const uint32_t* values, size_t count) {
+    if (checking_) {
+      same_ = same_ && std::memcmp(cursor_, values, count * sizeof(uint32_t)) == 0;
+      cursor_ += count;
+    } else {
+      data_.insert(data_.end(), values, values + count);
+    }
+  }
+
+ private:
+  friend class LayoutRecord;
+  std::vector<uint32_t> data_;
+  const uint32_t* cursor_ = nullptr;
+  bool checking_ = false;
+  bool same_ = true;
+};
+
+class LayoutRecord {
+ public:
+  // Starts a new record (at the start of a pass).
+  void Begin();
+  // Notes a widget the pass reached. `measured`: its parent arranges it with a layout group, which
+  // reads its text's size.
+  void Note(const RectTransform& widget, bool measured);
+  // Whether every noted value still reads the same. Only while the scenes keep the shape they had
+  // when the record was made.
+  bool Holds();
+  size_t widgetCount() const { return widgets_.size(); }
+
+ private:
+  // What is found of a widget once per record (its parts, the selectable's own graphic): answers
+  // that stay the same while the scenes keep their shape.
+  struct Widget {
+    const RectTransform* rect;
+    const Transform* transform;
+    const void* parts;            // the RectTransform's Parts
+    const Graphic* ownGraphic;    // a selectable's graphic on its own object
+    bool measured;
+  };
+  static void Read(const Widget& widget, const Font* defaultFont, LayoutValues& out);
+  std::vector<Widget> widgets_;
+  LayoutValues values_;
+  const Font* defaultFont_ = nullptr;
+};
+
+}  // namespace platform
