@@ -151,7 +151,7 @@ platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease eas
   platform::Transform& t = transform();
   const glm::quat fromQ = t.localRotation();
   const glm::quat toQ = platform::QuatFromEuler(degrees);
-  const glm::vec3 fromE = t.localEulerAngles();
+  const glm::vec3 fromE = beyond360 ? t.localEulerAngles() : glm::vec3(0);  // only a spin past 360 uses it
   float elapsed = 0;
   while (elapsed < seconds) {
     co_await platform::NextFrame();

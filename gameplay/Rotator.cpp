@@ -14,7 +14,15 @@ void Rotator::Start() {
 
 void Rotator::Update() {
   if (_Rotator) return;
-  transform().Rotate(direction * speed * platform::Time::deltaTime() * 100.0f, platform::Space::Self);
+  // Transform::Rotate about its own axes, with the step's turn remembered.
+  const glm::vec3 step = direction * speed * platform::Time::deltaTime() * 100.0f;
+  if (!hasTurn_ || step != lastStep_) {
+    lastStep_ = step;
+    stepTurn_ = platform::QuatFromEuler(step);
+    hasTurn_ = true;
+  }
+  platform::Transform& t = transform();
+  t.SetLocalRotation(t.localRotation() * stepTurn_);
 }
 
 }  // namespace Brinehold::Skyvolt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Component.h"
 
@@ -16,6 +17,13 @@ class Rotator : public platform::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  // The turn of the last frame's step: frames of the same length at the same speed turn by the
+  // same amount, so it is worked out again only when the step changes.
+  glm::vec3 lastStep_{0};
+  glm::quat stepTurn_{1, 0, 0, 0};
+  bool hasTurn_ = false;
 };
 
 }  // namespace Brinehold::Skyvolt

@@ -94,6 +94,15 @@ void Engine::SafeCall(const char* where, const Component* component, const std::
   }
 }
 
+void Engine::IndexSystem(const void* key, EngineSystem* system) {
+  for (SystemEntry& e : systemIndex_)
+    if (e.key == key) {
+      e.system = system;
+      return;
+    }
+  systemIndex_.push_back({key, system});
+}
+
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::ActivateComponent(Component& c) {
@@ -355,9 +364,16 @@ void Engine::RunInvocations() {
     for (size_t i = 0; i < count; ++i) {
       auto& inv = c->invocations_[i];
       if (inv.cancelled || clock_.time < inv.dueTime - 1e-9) continue;
-      std::function<void()> call = inv.call;
-      if (inv.repeat > 0) inv.dueTime += inv.repeat;
-      else inv.cancelled = true;
+      // The call runs from a copy: it may schedule more calls and so move the list. A call made
+      // once is moved out instead; its cancelled slot is dropped below.
+      std::function<void()> call;
+      if (inv.repeat > 0) {
+        call = inv.call;
+        inv.dueTime += inv.repeat;
+      } else {
+        call = std::move(inv.call);
+        inv.cancelled = true;
+      }
       SafeCall("a delayed call", c, call);
       if (!tickers_[t].get()) break;
     }
@@ -523,8 +539,15 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
 GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
   CloneMap map;
+  // Every object and component of the tree gets an entry: make room for them at once.
+  auto countTree = [](auto& self, const GameObject& src) -> size_t {
+    size_t n = 1 + src.components_.size();
+    for (const auto& child : src.transform_.children_) n += self(self, *child);
+    return n;
+  };
+  map.Reserve(countTree(countTree, original));
   // Copy the tree (inactive), then fix up references, then place it and let it wake up.
-  std::function<std::unique_ptr<GameObject>(const GameObject&)> copyTree = [&](const GameObject& src) {
+  auto copyTree = [&](auto& self, const GameObject& src) -> std::unique_ptr<GameObject> {
     std::unique_ptr<GameObject> dst = CloneTree(src, map);
     dst->activeSelf_ = src.activeSelf_;
     for (const auto& c : src.components_) {
@@ -537,13 +560,13 @@ GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& pos
     }
     dst->ForgetLookups();
     for (const auto& child : src.transform_.children_) {
-      std::unique_ptr<GameObject> childCopy = copyTree(*child);
+      std::unique_ptr<GameObject> childCopy = self(self, *child);
       childCopy->transform_.parent_ = &dst->transform_;
       dst->transform_.children_.push_back(std::move(childCopy));
     }
     return dst;
   };
-  std::unique_ptr<GameObject> copy = copyTree(original);
+  std::unique_ptr<GameObject> copy = copyTree(copyTree, original);
   map.RemapAll(*copy);
   GameObject* raw = copy.get();
   bool parentActive;

@@ -32,6 +32,14 @@
 
 namespace platform {
 
+namespace detail {
+// One address per system type: the key GetSystem<T> looks for.
+template <class T>
+struct SystemKey {
+  static inline const char id = 0;
+};
+}  // namespace detail
+
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
@@ -68,18 +76,23 @@ class Engine {
   void Advance(float seconds);
 
   // --- systems
+  // Adding a second system of the same type keeps both running; GetSystem then finds the newer.
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
-    systemIndex_[std::type_index(typeid(T))] = s.get();
+    IndexSystem(&detail::SystemKey<T>::id, s.get());
     systems_.push_back(std::move(s));
     return ref;
   }
+  // The system added as exactly T (nullptr when none). Cheap enough to ask every frame: a short
+  // scan of one entry per system type.
   template <class T>
   T* GetSystem() const {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    const void* key = &detail::SystemKey<T>::id;
+    for (const SystemEntry& e : systemIndex_)
+      if (e.key == key) return static_cast<T*>(e.system);
+    return nullptr;
   }
 
   // --- scenes
@@ -205,7 +218,12 @@ class Engine {
 
   Clock clock_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+  struct SystemEntry {
+    const void* key;        // detail::SystemKey<T>::id of the type it was added as
+    EngineSystem* system;
+  };
+  void IndexSystem(const void* key, EngineSystem* system);
+  std::vector<SystemEntry> systemIndex_;
   std::unordered_map<int, RegisteredScene> registered_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> keptScene_;

@@ -192,6 +192,7 @@ class CloneMap {
     return it == map_.end() ? original : static_cast<T*>(it->second);
   }
   void Add(const detail::ObjectBase* original, detail::ObjectBase* copy) { map_[original] = copy; }
+  void Reserve(size_t entries) { map_.reserve(entries); }
   void RemapAll(GameObject& copyRoot) const;
 
  private:

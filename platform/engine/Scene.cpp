@@ -16,12 +16,15 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scene::AddRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-  for (auto it = roots_.begin(); it != roots_.end(); ++it)
+  // From the back: a scene is emptied last root first, and the newest roots go soonest.
+  for (auto it = roots_.end(); it != roots_.begin();) {
+    --it;
     if (it->get() == object) {
       auto owned = std::move(*it);
       roots_.erase(it);
       return owned;
     }
+  }
   return nullptr;
 }
 

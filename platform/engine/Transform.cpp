@@ -190,8 +190,12 @@ void Transform::Changed() {
 
 void Transform::Refresh() const {
   if (!dirty_) return;
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                glm::scale(glm::mat4(1), localScale_);
+  // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+  glm::mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
     parent_->Refresh();
     world_ = parent_->world_ * m;

@@ -28,8 +28,9 @@ int TweenSystem::ForTarget(const detail::ObjectBase& target, F&& f) {
   int count = 0;
   // By index: a callback run by `f` may add tweens.
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<detail::TweenCore> t = tweens_[i];
-    if (t->killed || t->inSequence || t->target.get() != state) continue;
+    const detail::TweenCore& seen = *tweens_[i];
+    if (seen.killed || seen.inSequence || seen.target.get() != state) continue;
+    std::shared_ptr<detail::TweenCore> t = tweens_[i];  // kept alive through the call
     f(*t);
     ++count;
   }

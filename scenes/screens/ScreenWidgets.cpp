@@ -23,7 +23,9 @@ platform::GameObject& Node(platform::Transform& parent, const std::string& name,
                            glm::vec2 size) {
   platform::GameObject* o = platform::GameObject::Create(name, &parent);
   auto& rect = RectOf(*o);
-  rect.SetAnchor(anchor);
+  // Anchored at one point with its own size: set directly (SetAnchor would measure the parent
+  // chain for a size that is replaced here anyway).
+  rect.anchorMin = rect.anchorMax = anchor;
   rect.pivot = {0.5f, 0.5f};  // offsets place the widget's centre
   rect.sizeDelta = size;
   rect.anchoredPosition = pos;

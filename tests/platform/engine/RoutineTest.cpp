@@ -172,6 +172,38 @@ TEST(DelayedCalls, RepeatingKeepsGoingUntilCancelled) {
   EXPECT_EQ(n, 4);
 }
 
+// A call that schedules more calls on its own component (moving the list under it) runs to its
+// end with what it captured, once; the calls it scheduled run in their turn, and a repeating one
+// keeps its own captures across its turns.
+TEST(DelayedCalls, CallsThatScheduleCallsRunWithTheirOwnCaptures) {
+  Engine engine;
+  testing_support::ScopedLogCapture log;
+  Host& h = GameObject::Create("h")->AddComponent<Host>();
+  const std::string words = "a capture too long to be kept inside the call itself";
+  std::vector<std::string> once, ticks;
+  int later = 0;
+  h.Invoke("Once", 0.1f, [&h, &once, &later, words] {
+    for (int i = 0; i < 40; ++i) h.Invoke("Later", 0.2f, [&later] { ++later; });
+    once.push_back(words);
+  });
+  h.InvokeRepeating("Tick", 0.1f, 0.1f, [&h, &ticks, words] {
+    if (ticks.size() < 2) h.Invoke("FromTick", 1.0f, [] {});
+    ticks.push_back(words);
+  });
+  engine.Advance(0.15f);
+  EXPECT_EQ(once, std::vector<std::string>{words});
+  EXPECT_EQ(ticks, std::vector<std::string>{words});
+  EXPECT_EQ(later, 0);
+  engine.Advance(0.3f);
+  EXPECT_EQ(once.size(), 1u);
+  EXPECT_EQ(ticks, std::vector<std::string>(4, words));
+  EXPECT_EQ(later, 40);
+  EXPECT_FALSE(h.IsInvoking("Once"));
+  EXPECT_FALSE(h.IsInvoking("Later"));
+  EXPECT_TRUE(h.IsInvoking("Tick"));
+  EXPECT_TRUE(log.errors().empty());
+}
+
 TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
   RandomSource a(42), b(42);
   for (int i = 0; i < 1000; ++i) {

@@ -82,6 +82,29 @@ TEST(Scenes, ReloadRebuildsObjectsAndKeepsMarkedOnes) {
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
 }
 
+// Roots leave their scene in any order and from any place; the others keep their order.
+TEST(Scenes, DestroyedRootsLeaveTheOthersInOrder) {
+  Engine engine;
+  std::vector<GameObject*> roots;
+  for (const char* name : {"A", "B", "C", "D", "E"}) roots.push_back(GameObject::Create(name));
+  auto names = [&] {
+    std::string out;
+    for (GameObject* r : SceneManager::GetActiveScene().GetRootGameObjects()) out += r->name();
+    return out;
+  };
+  Object::Destroy(roots[1]);
+  Object::Destroy(roots[4]);
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(names(), "ACD");
+  Object::Destroy(roots[0]);
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(names(), "CD");
+  roots[3]->transform().SetParent(&roots[2]->transform());
+  EXPECT_EQ(names(), "C");
+  roots[3]->transform().SetParent(nullptr);
+  EXPECT_EQ(names(), "CD");
+}
+
 TEST(Scenes, BackgroundLoadWaitsForActivation) {
   Engine engine;
   engine.RegisterScene(0, "Loading", [](Scene&) { GameObject::Create("Spinner"); });
