@@ -550,6 +550,8 @@ GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& pos
   auto copyTree = [&](auto& self, const GameObject& src) -> std::unique_ptr<GameObject> {
     std::unique_ptr<GameObject> dst = CloneTree(src, map);
     dst->activeSelf_ = src.activeSelf_;
+    dst->components_.reserve(src.components_.size());
+    dst->transform_.children_.reserve(src.transform_.children_.size());
     for (const auto& c : src.components_) {
       if (c->destroyed_ || !c->clone_) continue;
       Component* copy = c->clone_(*c);
