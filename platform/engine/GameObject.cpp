@@ -48,7 +48,11 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
-  triggerHooks_ |= c->hooks_ & detail::kHookTriggers;
+  const uint8_t triggerHooks = triggerHooks_ | (c->hooks_ & detail::kHookTriggers);
+  if (triggerHooks != triggerHooks_) {
+    triggerHooks_ = triggerHooks;
+    TellWatcher();
+  }
   components_.push_back(std::move(component));
   ForgetLookups();
   SceneChanges::Note();

@@ -46,7 +46,12 @@ class GameObject : public detail::ObjectBase {
   void SetActive(bool active);
 
   int layer() const { return layer_; }        // 0..31, default 0
-  void SetLayer(int layer) { layer_ = layer; }
+  // A change is told to the transform's watcher (the physics world reads the layer again).
+  void SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    TellWatcher();
+  }
   const std::string& tag() const { return tag_; }  // default "Untagged"
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -133,6 +138,11 @@ class GameObject : public detail::ObjectBase {
   friend class CloneMap;
 
   void Attach(std::unique_ptr<Component> component);
+  // What a watcher of the transform keeps of the object (its layer, its trigger listeners) changed:
+  // told as a change of the transform.
+  void TellWatcher() {
+    if (Transform::Watcher* w = transform_.watcher()) w->Moved(transform_, transform_.watchTag());
+  }
   static uint8_t TriggerHook(TriggerPhase phase) {
     return phase == TriggerPhase::Enter  ? detail::kHookTriggerEnter
            : phase == TriggerPhase::Stay ? detail::kHookTriggerStay

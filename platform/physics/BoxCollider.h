@@ -7,27 +7,25 @@
 #include <glm/glm.hpp>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeVector.h"
 
 namespace platform {
 
 class BoxCollider : public Collider {
  public:
-  BoxCollider();
-  // Same settings, its own centre and size.
-  BoxCollider(const BoxCollider& other);
+  BoxCollider() = default;
+  // Same settings.
+  BoxCollider(const BoxCollider& other) : Collider(other), center(*this, other.center), size(*this, other.size) {}
   BoxCollider& operator=(const BoxCollider&) = delete;
-  ~BoxCollider() override;
 
-  // Use both as plain fields (read, assign, change one axis); a change takes effect at the next
-  // physics step. They live in one packed store shared by every box rather than in the component,
-  // so that the step can tell which standing boxes changed by reading contiguous memory.
-  glm::vec3& center;  // metres, in the object's local space; default (0, 0, 0)
-  glm::vec3& size;    // metres, in the object's local space; default (1, 1, 1)
+  // Read them as vectors, assign them whole (see ShapeVector); a change takes effect at the next
+  // physics step.
+  ShapeVector center{*this, glm::vec3(0.0f)};  // metres, in the object's local space; default (0, 0, 0)
+  ShapeVector size{*this, glm::vec3(1.0f)};    // metres, in the object's local space; default (1, 1, 1)
 
-  Bounds WorldBounds() const override;
 
  protected:
-  const glm::vec3* Shape() const override { return &center; }  // size follows it in the store
+  Bounds BoundsUnder(const Transform& t) const override;
 };
 
 }  // namespace platform

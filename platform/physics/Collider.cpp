@@ -14,6 +14,10 @@ Collider::TriggerFlag& Collider::TriggerFlag::operator=(bool value) {
   return *this;
 }
 
+void Collider::ShapeChanged() {
+  if (world_) world_->ShapeChanged(*this);
+}
+
 Collider::~Collider() {
   // Normally gone already (OnDisable runs before a component is freed); this covers a collider
   // freed some other way, with no calls into a half-destroyed object.

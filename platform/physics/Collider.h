@@ -42,7 +42,7 @@ class Collider : public Component {
   TriggerFlag isTrigger{*this};
 
   // The box in world space, from the object's transform (position, rotation, lossy scale).
-  virtual Bounds WorldBounds() const = 0;
+  Bounds WorldBounds() const { return BoundsUnder(transform()); }
   // The Rigidbody on this object or its nearest parent that has one, or nullptr.
   Rigidbody* attachedRigidbody() const;
 
@@ -50,15 +50,14 @@ class Collider : public Component {
   void OnDisable() final;
 
  protected:
-  // The settings the world box is made from besides the transform: kShapeValues vectors side by
-  // side (a box's centre and size), or null when there are none. The world compares them with
-  // their last values at every step while the collider is registered, so they must live as long
-  // as the collider.
-  static constexpr int kShapeValues = 2;
-  virtual const glm::vec3* Shape() const { return nullptr; }
+  // The box in world space under `transform`, which is the collider's own.
+  virtual Bounds BoundsUnder(const Transform& transform) const = 0;
 
  private:
   friend class PhysicsWorld;
+  friend class ShapeVector;
+  // A setting its world box is made from (besides the transform) was assigned.
+  void ShapeChanged();
   PhysicsWorld* world_ = nullptr;                         // the world it is registered with
   SweepAndPrune::ProxyId proxy_ = SweepAndPrune::kNoProxy;
 };

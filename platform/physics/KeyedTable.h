@@ -70,6 +70,21 @@ class KeyedTable {
     entries_.pop_back();
   }
 
+  // Removes every value for which pred(key, value) is true, in one pass (cheaper than Erase one by
+  // one when many go at once); the others keep their order.
+  template <class Pred>
+  void EraseIf(Pred pred) {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (pred(entries_[i].key, entries_[i].value)) continue;
+      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      ++kept;
+    }
+    if (kept == entries_.size()) return;
+    entries_.resize(kept);
+    Reindex();
+  }
+
   void Clear() {
     entries_.clear();
     std::fill(slots_.begin(), slots_.end(), kEmpty);
@@ -108,6 +123,11 @@ class KeyedTable {
     const size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
     slots_.assign(capacity, kEmpty);
     mask_ = capacity - 1;
+    Reindex();
+  }
+  // Fills the index from scratch.
+  void Reindex() {
+    std::fill(slots_.begin(), slots_.end(), kEmpty);
     for (size_t i = 0; i < entries_.size(); ++i) {
       size_t s = Home(entries_[i].key);
       while (slots_[s] != kEmpty) s = (s + 1) & mask_;

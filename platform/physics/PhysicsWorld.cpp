@@ -38,8 +38,8 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (Collider* c : byProxy_)
-    if (c) {
+  for (const Proxy& p : proxies_)
+    if (Collider* c = p.collider) {
       if (c->transform().watcher() == this) c->transform().Watch(nullptr, 0);
       c->world_ = nullptr;
       c->proxy_ = SweepAndPrune::kNoProxy;
@@ -56,7 +56,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 // ---------------------------------------------------------------- layers
 
-void PhysicsWorld::ResetLayerCollisions() { layerMask_.fill(~0u); }
+void PhysicsWorld::ResetLayerCollisions() { layerMask_.fill(~0ull); }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
@@ -64,26 +64,24 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     return;
   }
   if (ignore) {
-    layerMask_[layerA] &= ~(1u << layerB);
-    layerMask_[layerB] &= ~(1u << layerA);
+    layerMask_[layerA] &= ~(1ull << layerB);
+    layerMask_[layerB] &= ~(1ull << layerA);
   } else {
-    layerMask_[layerA] |= 1u << layerB;
-    layerMask_[layerB] |= 1u << layerA;
+    layerMask_[layerA] |= 1ull << layerB;
+    layerMask_[layerB] |= 1ull << layerA;
   }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersMeet(layerA, layerB); }
 
-bool PhysicsWorld::LayersMeet(int a, int b) const {
-  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return true;
-  return (layerMask_[a] >> b) & 1u;
-}
+bool PhysicsWorld::LayersMeet(int a, int b) const { return (layerMask_[LayerSlot(a)] >> LayerSlot(b)) & 1u; }
 
 bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
-  if (!(triggers_[p] | triggers_[q])) return false;
-  const GameObject* oa = objects_[p];
-  const GameObject* ob = objects_[q];
-  return oa != ob && LayersMeet(oa->layer(), ob->layer());
+  const Filter a = filters_[p];
+  const Filter b = filters_[q];
+  if (!(a.trigger | b.trigger)) return false;
+  if (!((layerMask_[a.layer] >> b.layer) & 1u)) return false;
+  return !(a.shared & b.shared) || proxies_[p].object != proxies_[q].object;
 }
 
 // ---------------------------------------------------------------- registration
@@ -100,23 +98,20 @@ void PhysicsWorld::Register(Collider& collider) {
   // move of it or of a parent lists the collider for the next step.
   Watch watch;
   if (t.watcher() == this) watch.nextOnTransform = t.watchTag();  // another collider of the object
-  ShapeWatch shape;
-  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider, t, shape));
-  if (id >= byProxy_.size()) {
-    byProxy_.resize(id + 1, nullptr);
-    shapes_.resize(id + 1);
+  SweepAndPrune::ProxyId id = broadphase_.Add(TakeBounds(collider, t));
+  if (id >= proxies_.size()) {
+    proxies_.resize(id + 1);
+    filters_.resize(id + 1);
     watch_.resize(id + 1);
-    transforms_.resize(id + 1, nullptr);
-    objects_.resize(id + 1, nullptr);
-    contactsOf_.resize(id + 1, 0);
-    triggers_.resize(id + 1, 0);
   }
-  byProxy_[id] = &collider;
-  transforms_[id] = &t;
-  objects_[id] = &collider.gameObject();
-  contactsOf_[id] = 0;
-  triggers_[id] = collider.isTrigger ? 1 : 0;
-  shapes_[id] = shape;
+  proxies_[id] = {&collider, &collider.gameObject(), &t};
+  Filter& filter = filters_[id];
+  filter = Filter();
+  filter.trigger = collider.isTrigger ? 1 : 0;
+  for (SweepAndPrune::ProxyId other = watch.nextOnTransform; other != SweepAndPrune::kNoProxy;
+       other = watch_[other].nextOnTransform)
+    filter.shared = filters_[other].shared = 1;
+  ReadObject(id);
   watch_[id] = watch;
   t.Watch(this, id);  // (clears the mark: the next move is heard by every collider on the transform)
   collider.world_ = this;
@@ -130,17 +125,27 @@ void PhysicsWorld::Queue(SweepAndPrune::ProxyId id) {
 }
 
 void PhysicsWorld::Moved(Transform&, uint32_t firstProxy) {
+  // Also what the object calls when its layer or its trigger listeners change: the step reads
+  // the object again when it takes the box.
   for (SweepAndPrune::ProxyId id = firstProxy; id != SweepAndPrune::kNoProxy; id = watch_[id].nextOnTransform)
     Queue(id);
 }
 
-Bounds PhysicsWorld::TakeBounds(const Collider& collider, const Transform& t, ShapeWatch& watch) {
+void PhysicsWorld::ReadObject(SweepAndPrune::ProxyId id) {
+  Filter& filter = filters_[id];
+  const GameObject& o = *proxies_[id].object;
+  filter.layer = LayerSlot(o.layer());
+  uint8_t hears = 0;
+  for (Phase phase : {Phase::Enter, Phase::Stay, Phase::Exit})
+    if (o.HearsTrigger(phase)) hears |= 1u << static_cast<int>(phase);
+  filter.hears = hears;
+}
+
+Bounds PhysicsWorld::TakeBounds(const Collider& collider, const Transform& t) {
   // A transform with a parent hears that parent's moves only once its world values are read again;
   // a root's box comes from its local values alone.
   if (t.parent()) t.localToWorldMatrix();
-  watch.shape = collider.Shape();
-  if (watch.shape) std::memcpy(watch.seen, watch.shape, sizeof watch.seen);
-  return collider.WorldBounds();
+  return collider.BoundsUnder(t);
 }
 
 void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
@@ -163,11 +168,8 @@ void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
     }
   }
   broadphase_.Remove(id);
-  byProxy_[id] = nullptr;
-  transforms_[id] = nullptr;
-  objects_[id] = nullptr;
-  triggers_[id] = 0;
-  shapes_[id] = ShapeWatch();
+  proxies_[id] = Proxy();
+  filters_[id] = Filter();
   watch_[id] = Watch();  // an entry left in moved_ is skipped (or takes a new owner's box once more)
   collider.proxy_ = SweepAndPrune::kNoProxy;
   collider.world_ = nullptr;
@@ -192,16 +194,20 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 }
 
 void PhysicsWorld::TriggerChanged(const Collider& collider) {
-  if (collider.world_ == this) triggers_[collider.proxy_] = collider.isTrigger ? 1 : 0;
+  if (collider.world_ == this) filters_[collider.proxy_].trigger = collider.isTrigger ? 1 : 0;
+}
+
+void PhysicsWorld::ShapeChanged(const Collider& collider) {
+  if (collider.world_ == this) Queue(collider.proxy_);
 }
 
 void PhysicsWorld::Forget(uint64_t key) {
-  --contactsOf_[key >> 32];
-  --contactsOf_[key & 0xffffffffu];
+  --filters_[key >> 32].contacts;
+  --filters_[key & 0xffffffffu].contacts;
 }
 
 void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
-  if (contactsOf_[collider.proxy_] <= 0) return;
+  if (filters_[collider.proxy_].contacts <= 0) return;
   std::vector<uint64_t> keys;  // in key order, so that runs repeat exactly
   for (size_t i = 0; i < contacts_.size(); ++i) {
     const Contact& c = contacts_.at(i);
@@ -210,12 +216,7 @@ void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
   std::sort(keys.begin(), keys.end());
   for (uint64_t key : keys) {
     const Contact c = *contacts_.Find(key);
-    if (c.entered && !quiet) {
-      Notice n{c.a, c.b, Phase::Exit};
-      n.weakA = c.a;
-      n.weakB = c.b;
-      queued_.push_back(std::move(n));
-    }
+    if (c.entered && !quiet) queued_.emplace_back(c.a, c.b);
     Forget(key);
     contacts_.Erase(key);
   }
@@ -243,12 +244,9 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
     bool inA = c.a->gameObject().scene() == &scene;
     bool inB = c.b->gameObject().scene() == &scene;
     if (c.entered && (!inA || !inB)) {
-      Notice n{c.a, c.b, Phase::Exit};
+      Notice& n = queued_.emplace_back(c.a, c.b);
       n.toA = !inA;
       n.toB = !inB;
-      n.weakA = c.a;
-      n.weakB = c.b;
-      queued_.push_back(std::move(n));
     }
     Forget(key);
     contacts_.Erase(key);
@@ -265,23 +263,26 @@ void PhysicsWorld::PhysicsStep(float step) {
   ++stepCount_;
   for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(step, gravity);
 
-  // Only boxes whose transform (or a parent) or shape changed since the last step are taken again:
-  // most of the road stands still. Moved transforms have listed their colliders already; the shape
-  // settings of boxes lie side by side in their store, so comparing them all is one pass over
-  // packed memory.
-  const size_t count = shapes_.size();
-  for (size_t id = 0; id < count; ++id)
-    if (shapes_[id].Changed()) Queue(static_cast<SweepAndPrune::ProxyId>(id));
-  constexpr size_t kMovedAhead = 8;  // the moved colliders' objects are read ahead too
+  // Only boxes whose transform (or a parent) or shape changed since the last step are taken again
+  // (most of the road stands still): moved transforms and assigned shapes have listed them.
+  // Their objects are read again too (layer, listeners: see ReadObject). The colliders and objects
+  // are asked for a few entries ahead.
+  constexpr size_t kMovedAhead = 8;
   for (size_t i = 0; i < moved_.size(); ++i) {
-    if (i + kMovedAhead < moved_.size())
-      if (const Collider* next = byProxy_[moved_[i + kMovedAhead]]) __builtin_prefetch(next);
+    if (i + kMovedAhead < moved_.size()) {
+      const Proxy& next = proxies_[moved_[i + kMovedAhead]];
+      if (next.collider) {
+        __builtin_prefetch(next.collider);
+        __builtin_prefetch(&next.object->tag());  // its layer and listeners sit next to its tag
+      }
+    }
     const SweepAndPrune::ProxyId id = moved_[i];
     watch_[id].queued = false;
-    Collider* collider = byProxy_[id];
-    if (!collider) continue;
-    broadphase_.Update(id, TakeBounds(*collider, *transforms_[id], shapes_[id]));
-    transforms_[id]->Unmark();
+    const Proxy& proxy = proxies_[id];
+    if (!proxy.collider) continue;
+    ReadObject(id);
+    broadphase_.Update(id, TakeBounds(*proxy.collider, *proxy.transform));
+    proxy.transform->Unmark();
   }
   moved_.clear();
 
@@ -289,58 +290,43 @@ void PhysicsWorld::PhysicsStep(float step) {
   broadphase_.FindPairs(pairs_);
 
   notices_.clear();
-  // The filter reads the trigger flags (packed by proxy id) and, where one is set, both objects,
-  // which for standing road boxes are mostly out of the cache by now: ask for them a few pairs ahead.
-  constexpr size_t kAhead = 8;
+  // The filter reads only arrays by proxy id, never a collider or an object.
   const size_t pairCount = pairs_.size();
   for (size_t i = 0; i < pairCount; ++i) {
-    if (i + kAhead < pairCount) {
-      const auto& [p, q] = pairs_[i + kAhead];
-      if (triggers_[p] | triggers_[q]) {  // a pair of two solid boxes is dropped on the flags alone
-        Prefetch(p);
-        Prefetch(q);
-      }
-    }
     const auto [p, q] = pairs_[i];
     if (!Accepts(p, q)) continue;
-    Collider* a = byProxy_[p];
-    Collider* b = byProxy_[q];
-    uint64_t key = Key(p, q);
-    auto [found, inserted] = contacts_.Insert(key, Contact{a, b, 0, stepCount_});
+    const uint64_t key = Key(p, q);
+    auto [found, inserted] = contacts_.Insert(key, Contact{nullptr, nullptr, 0, stepCount_});
     Contact& c = *found;
     if (inserted) {
+      c.a = proxies_[p].collider;
+      c.b = proxies_[q].collider;
       c.serial = nextSerial_++;
-      ++contactsOf_[p];
-      ++contactsOf_[q];
+      ++filters_[p].contacts;
+      ++filters_[q].contacts;
     }
     c.seenStep = stepCount_;
-    Notice n{c.a, c.b, c.entered ? Phase::Stay : Phase::Enter};
-    n.key = key;
-    n.serial = c.serial;
-    notices_.push_back(std::move(n));
+    notices_.push_back({key, c.serial, c.a, c.b, c.entered ? Phase::Stay : Phase::Enter});
   }
 
   // Exits: contacts not seen this step, in key order so that runs repeat exactly.
   std::vector<Ending>& exits = exits_;
   exits.clear();
-  for (size_t i = 0; i < contacts_.size();) {
-    const Contact& c = contacts_.at(i);
-    if (c.seenStep == stepCount_) {
-      ++i;
-      continue;
-    }
-    if (c.entered) exits.push_back({contacts_.keyAt(i), c.a, c.b});
-    Forget(contacts_.keyAt(i));
-    contacts_.EraseAt(i);  // the last contact moves to i
-  }
+  contacts_.EraseIf([&](uint64_t key, const Contact& c) {
+    if (c.seenStep == stepCount_) return false;
+    if (c.entered) exits.push_back({key, c.a, c.b});
+    Forget(key);
+    return true;
+  });
   std::sort(exits.begin(), exits.end(), [](const Ending& x, const Ending& y) { return x.key < y.key; });
 
   delivering_ = true;
+  sends_ = 0;
   for (const Ending& e : exits) {
-    Deliver(Notice{e.a, e.b, Phase::Exit});
+    Deliver(e);
     Drain();
   }
-  // Delivery may register colliders (growing byProxy_) but never touches notices_.
+  // Delivery may register colliders (growing proxies_) but never touches notices_.
   for (size_t i = 0; i < notices_.size(); ++i) {
     Deliver(notices_[i]);
     Drain();
@@ -348,31 +334,43 @@ void PhysicsWorld::PhysicsStep(float step) {
   delivering_ = false;
 }
 
-void PhysicsWorld::Prefetch(SweepAndPrune::ProxyId id) const {
-  __builtin_prefetch(&objects_[id]->tag());  // its layer and trigger listeners sit next to its tag
+bool PhysicsWorld::Hears(SweepAndPrune::ProxyId id, const Collider& collider, Phase phase) const {
+  if (sends_ == 0) return (filters_[id].hears >> static_cast<int>(phase)) & 1u;
+  // Game code has run since the notices were planned: the collider may have left (or its object
+  // gained a listener, which the world reads at the next step).
+  return collider.gameObject().HearsTrigger(phase);
+}
+
+void PhysicsWorld::Send(Collider& to, Phase phase, Collider& other) {
+  ++sends_;
+  to.gameObject().SendTrigger(phase, other);
+}
+
+void PhysicsWorld::Deliver(const Planned& n) {
+  const auto idA = static_cast<SweepAndPrune::ProxyId>(n.key >> 32);
+  const auto idB = static_cast<SweepAndPrune::ProxyId>(n.key & 0xffffffffu);
+  // A stay that neither object listens to changes nothing: skip the look-up. (A collider that left
+  // meanwhile has ended its contact either way.)
+  if (n.phase == Phase::Stay && !Hears(idA, *n.a, Phase::Stay) && !Hears(idB, *n.b, Phase::Stay)) return;
+  Contact* c = contacts_.Find(n.key);
+  if (!c || c->serial != n.serial) return;  // ended meanwhile
+  if (n.phase == Phase::Enter) c->entered = true;
+  // Asked one after the other: the first object's call may give the second a listener.
+  if (Hears(idA, *n.a, n.phase)) Send(*n.a, n.phase, *n.b);
+  if (Hears(idB, *n.b, n.phase)) Send(*n.b, n.phase, *n.a);
+}
+
+void PhysicsWorld::Deliver(const Ending& e) {
+  const auto idA = static_cast<SweepAndPrune::ProxyId>(e.key >> 32);
+  const auto idB = static_cast<SweepAndPrune::ProxyId>(e.key & 0xffffffffu);
+  if (Hears(idA, *e.a, Phase::Exit)) Send(*e.a, Phase::Exit, *e.b);
+  if (Hears(idB, *e.b, Phase::Exit)) Send(*e.b, Phase::Exit, *e.a);
 }
 
 void PhysicsWorld::Deliver(const Notice& n) {
-  Collider* a = n.a;
-  Collider* b = n.b;
-  if (n.phase == Phase::Exit) {
-    if (n.weakA.rawState() && (!n.weakA || !n.weakB)) return;  // queued exit whose collider is gone
-  } else {
-    // A stay that neither object listens to changes nothing: skip the look-up. (A planned notice's
-    // a is the collider of the lower proxy id, the high half of its key. A collider that left
-    // meanwhile has no object there, or another collider's: its contact has ended either way.)
-    if (n.phase == Phase::Stay) {
-      const GameObject* oa = objects_[n.key >> 32];
-      const GameObject* ob = objects_[n.key & 0xffffffffu];
-      if (oa && ob && !(n.toA && oa->HearsTrigger(Phase::Stay)) && !(n.toB && ob->HearsTrigger(Phase::Stay)))
-        return;
-    }
-    Contact* c = contacts_.Find(n.key);
-    if (!c || c->serial != n.serial) return;  // ended meanwhile
-    if (n.phase == Phase::Enter) c->entered = true;
-  }
-  if (n.toA) a->gameObject().SendTrigger(n.phase, *b);
-  if (n.toB) b->gameObject().SendTrigger(n.phase, *a);
+  if (!n.weakA || !n.weakB) return;  // a collider of it is gone
+  if (n.toA) Send(*n.a, Phase::Exit, *n.b);
+  if (n.toB) Send(*n.b, Phase::Exit, *n.a);
 }
 
 void PhysicsWorld::Drain() {

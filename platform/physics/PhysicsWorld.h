@@ -6,11 +6,13 @@
 //   1. every non-kinematic Rigidbody is integrated (gravity, forces, drag, then its transform moves);
 //   2. the world box of every collider whose transform (or a parent) or box changed since the last
 //      step is read again (game code moves objects freely between steps; what counts is where they
-//      are at the step). Transforms tell the world when they move (Transform::Watcher), so a
-//      collider that stands still costs only the check of its box's centre and size;
+//      are at the step). Transforms tell the world when they move (Transform::Watcher) and boxes
+//      when their centre or size is assigned (ShapeVector), so a collider that stands still costs
+//      nothing here;
 //   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
 //      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
-//      (read at the step, so SetLayer takes effect at the next one);
+//      (as of the step: SetLayer takes effect at the next one; the object tells its transform's
+//      watcher, and the world keeps each collider's layer beside its trigger flag);
 //   4. notifications, each to every component of both objects (GameObject::SendTrigger, which logs
 //      exceptions; a stay only to components that override OnTriggerStay), the component of one
 //      object getting the other object's collider:
@@ -31,7 +33,6 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +87,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   void Unregister(Rigidbody& body);
   // --- called by Collider::isTrigger when assigned
   void TriggerChanged(const Collider& collider);
+  // --- called by a collider when a setting its box is made from was assigned
+  void ShapeChanged(const Collider& collider);
 
  private:
   using Phase = GameObject::TriggerPhase;
@@ -96,15 +99,27 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
     uint32_t seenStep;      // last step the pair overlapped
     bool entered = false;   // its enter was delivered
   };
-  // One notification to deliver. Inside a step the colliders cannot be freed (destroys wait for the
-  // end of the frame), so plain pointers do; exits raised from OnDisable also carry handles.
-  struct Notice {
-    Notice(Collider* a, Collider* b, Phase phase) : a(a), b(b), phase(phase) {}
+  // Inside a step the colliders cannot be freed (destroys wait for the end of the frame), so plain
+  // pointers do for what the step plans; exits raised from OnDisable also carry handles.
+  // An enter or stay planned by the step, for the contact under `key` (a: the lower proxy id).
+  struct Planned {
+    uint64_t key;
+    uint64_t serial;        // the contact's: checked before delivery
     Collider* a;
     Collider* b;
     Phase phase;
-    uint64_t key = 0;       // contact key (enter / stay): checked before delivery
-    uint64_t serial = 0;
+  };
+  // A contact of the last step that no longer overlaps (a: the lower proxy id).
+  struct Ending {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+  };
+  // An exit raised by a collider leaving (or its scene unloading).
+  struct Notice {
+    Notice(Collider* a, Collider* b) : a(a), b(b), weakA(a), weakB(b) {}
+    Collider* a;
+    Collider* b;
     bool toA = true;        // deliver to a's object
     bool toB = true;        // deliver to b's object
     Handle<Collider> weakA, weakB;
@@ -113,55 +128,66 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
   bool LayersMeet(int a, int b) const;
   bool Accepts(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) const;
-  // What the step keeps of each registered collider to tell whether its box may have changed,
-  // side by side so the step reads no collider that stood still. Moves come from the transforms
-  // (Moved); the shape settings are plain fields, compared with their values when last taken.
-  struct ShapeWatch {
-    const glm::vec3* shape = nullptr;  // its shape settings (Collider::Shape), null when none
-    glm::vec3 seen[Collider::kShapeValues] = {};  // their values when the box was last taken
-    bool Changed() const { return shape && std::memcmp(shape, seen, sizeof seen) != 0; }
+  // What the step keeps of each registered collider, by proxy id.
+  struct Proxy {
+    Collider* collider = nullptr;    // null: the id is free
+    GameObject* object = nullptr;    // the collider's
+    Transform* transform = nullptr;  // the collider's
   };
+  // What the pair filter, the contact counts and the delivery of notices need of each collider,
+  // small and side by side so that a step reads no collider or object for a pair. The flags are
+  // kept up to date by notices: isTrigger's at once; the object's (its layer, its trigger
+  // listeners, told through Moved) when the step takes the collider's box again.
+  static constexpr uint8_t kOtherLayer = kLayerCount;  // a layer outside 0..31: meets every layer
+  struct Filter {
+    int32_t contacts = 0;  // contacts the collider has
+    uint8_t trigger = 0;   // its isTrigger
+    uint8_t layer = 0;     // its object's layer, or kOtherLayer
+    uint8_t hears = 0;     // bit (1 << phase): its object HearsTrigger(phase)
+    uint8_t shared = 0;    // its object had another collider in this world: compare the objects
+  };
+  static uint8_t LayerSlot(int layer) { return layer >= 0 && layer < kLayerCount ? layer : kOtherLayer; }
+  void ReadObject(SweepAndPrune::ProxyId id);  // the layer and listeners of the collider's object, into its filter
   struct Watch {
     // The next collider on the same transform (the transform's watch tag is the first one).
     SweepAndPrune::ProxyId nextOnTransform = SweepAndPrune::kNoProxy;
     bool queued = false;  // listed in moved_
   };
-  // Reads the collider's world box and notes its shape (after the transform's world values are
-  // read, so that a later move of a parent is heard: see Transform::Watcher).
-  static Bounds TakeBounds(const Collider& collider, const Transform& transform, ShapeWatch& shape);
+  // Reads the collider's world box (after the transform's world values are read, so that a later
+  // move of a parent is heard: see Transform::Watcher).
+  static Bounds TakeBounds(const Collider& collider, const Transform& transform);
   void Moved(Transform& transform, uint32_t firstProxy) override;
   void Queue(SweepAndPrune::ProxyId id);
   void Forget(uint64_t key);  // the contact under key ends: its colliders' counts go down
   void EndContacts(Collider& collider, bool quiet);
-  void Prefetch(SweepAndPrune::ProxyId id) const;  // what Accepts reads of a collider
-  void Deliver(const Notice& notice);
+  // Whether the object of `collider`, registered under `id` when the notice was planned, hears
+  // that phase: from its filter while no game code has run since the notices were planned (the
+  // filters are as of the step's start), else from the object.
+  bool Hears(SweepAndPrune::ProxyId id, const Collider& collider, Phase phase) const;
+  void Send(Collider& to, Phase phase, Collider& other);  // to every listener of `to`'s object
+  void Deliver(const Planned& notice);
+  void Deliver(const Ending& exit);
+  void Deliver(const Notice& exit);
   void Drain();
   void DrainNow();
 
   SweepAndPrune broadphase_;
-  std::vector<Collider*> byProxy_;                 // collider of each proxy id
-  std::vector<Transform*> transforms_;             // by proxy id: the collider's transform
-  std::vector<GameObject*> objects_;               // by proxy id: the collider's object
-  std::vector<int> contactsOf_;                    // by proxy id: contacts the collider has
-  std::vector<uint8_t> triggers_;                  // by proxy id: its isTrigger (kept by TriggerChanged)
-  std::vector<ShapeWatch> shapes_;                 // by proxy id (read every step: kept small)
+  std::vector<Proxy> proxies_;                     // by proxy id
+  std::vector<Filter> filters_;                    // by proxy id
   std::vector<Watch> watch_;                       // by proxy id
   std::vector<SweepAndPrune::ProxyId> moved_;      // colliders to take again at the next step
   std::vector<Rigidbody*> bodies_;
   KeyedTable<Contact> contacts_;
-  std::array<uint32_t, kLayerCount> layerMask_{};  // bit b of [a]: layers a and b meet
+  // Bit b of [a]: layers a and b meet; [kOtherLayer] and bit kOtherLayer of each are always set.
+  std::array<uint64_t, kLayerCount + 1> layerMask_{};
   std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
-  std::vector<Notice> notices_;                    // scratch of a step
-  std::vector<Notice> queued_;                     // exits raised while notifying
-  struct Ending {
-    uint64_t key;
-    Collider* a;
-    Collider* b;
-  };
+  std::vector<Planned> notices_;                   // scratch of a step
   std::vector<Ending> exits_;                      // scratch of a step
+  std::vector<Notice> queued_;                     // exits raised while notifying
   uint32_t stepCount_ = 0;
   uint64_t nextSerial_ = 1;
   bool delivering_ = false;
+  uint64_t sends_ = 0;                             // calls into game code by this step's delivery
 };
 
 }  // namespace platform
