@@ -338,6 +338,7 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
   TimeSplit split(options.timings);
   Frames frames(engine, input, window);
   ScreenFinger finger(engine, input);
+  auto* ui = engine.GetSystem<platform::UISystem>();
   bool allWon = true;
 
   for (int i = 0; i < options.runs; ++i) {
@@ -408,7 +409,13 @@ int RunAutoplay(platform::Engine& engine, platform::InputSystem& input, platform
         record = r;
         break;
       }
-      visit.Act(r.started, r.ended);
+      if (options.timings && ui) {
+        const uint64_t passes = ui->passCount();
+        visit.Act(r.started, r.ended);
+        options.timings->driverLayoutPasses += static_cast<long long>(ui->passCount() - passes);
+      } else {
+        visit.Act(r.started, r.ended);
+      }
     }
     finger.Lift();
     if (closed) break;

@@ -61,6 +61,9 @@ struct AutoplayTimings {
   // reads them between the driver's work and each frame, so every part and the driver carry about
   // one reading a frame of their own.
   double clockReadCpuSeconds = 0;
+  // Layout passes the driver's press checks ran between frames (the interface lays out when
+  // something it reads changed; a pass the driver ran is one the next frame then leaves out).
+  long long driverLayoutPasses = 0;
   std::chrono::steady_clock::time_point started, finished;  // RunAutoplay's entry and return
 };
 

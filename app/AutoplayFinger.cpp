@@ -82,8 +82,10 @@ platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
   if (button && !button->IsInteractable()) return nullptr;
   auto* ui = engine_.GetSystem<platform::UISystem>();
   if (!ui) return nullptr;
+  // The layout the next frame's touch will meet: a pass only when something the interface reads
+  // changed since its last one (which the next frame then leaves out), asked once between frames.
   if (laidOutFrame_ != engine_.clock().frameCount) {
-    ui->Layout();
+    ui->Refresh();
     laidOutFrame_ = engine_.clock().frameCount;
   }
   // Whether a tap at its centre reaches it follows from the places and the touch targets alone:

@@ -9,9 +9,10 @@
 // - what a search found (or did not find) stands while the scenes keep their shape
 //   (platform::SceneChanges: no object created, destroyed, renamed, switched on or off or moved,
 //   no component added, removed or switched), so most frames answer from the last search;
-// - the layout the next frame's touch will meet is worked out at most once between two frames,
-//   however many buttons are asked for, and whether a tap reaches a widget is worked out again only
-//   after a layout pass (the places and touch targets are a pass's work).
+// - the layout the next frame's touch will meet is asked of the interface at most once between two
+//   frames, however many buttons are asked for (it lays out only when something it reads changed),
+//   and whether a tap reaches a widget is worked out again only after a layout pass (the places
+//   and the touch targets are a pass's work).
 #pragma once
 
 #include <cstdint>

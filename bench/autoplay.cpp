@@ -14,19 +14,22 @@
 //   wins           runs won (all 30 on the shipped levels).
 //
 // BM_HeadlessAutoplay30RunsWhereTimeGoes plays the same command once more with the driver timing
-// each frame (two clock reads a frame, so its total is not the figure above) and splits its wall
-// time: start_ms (the command's start until the first run's visit: the data check, services, the
-// first game scene), teardown_ms (after the last line until the command returns), driver_ms (the
-// driver's presses and looks between frames; driver_cpu_ms the same in processor time of the game's
-// thread, driver_cpu_us_per_frame that over every frame of the command), simulated_s (all the game
-// time the command simulated, the screens between runs included: its frames at 1/60 s; the runs'
-// own game seconds, the lines' sum, are ~596 s of it for seed 1), clock_read_cpu_us (processor
-// time of one reading of the split's two clocks: every part and the driver carry about one reading
-// a frame of the split's own; driver_cpu_ms_less_reads is driver_cpu_ms less one reading a frame,
-// the driver's own work), and for each kind of frame its count, wall milliseconds and
-// processor milliseconds and microseconds a frame (read these on a loaded machine): home_* (home
-// screen until the run starts), run_*, after_* (the screens after the run until they ask for the
-// scene again), reload_* (the frame that builds the game scene again).
+// each frame (two clock reads a frame, so its total is not the figure above) and splits its time:
+//   start_ms, teardown_ms   the command's start until the first run's visit (the data check,
+//                           services, the first game scene); after the last line until it returns
+//   home_*, run_*, after_*, reload_*   for each kind of frame its count, wall and processor
+//                           milliseconds and processor microseconds a frame (read these on a loaded
+//                           machine): home screen until the run starts, the run, the screens after
+//                           it until they ask for the scene again, the frame that builds it again
+//   driver_ms, driver_cpu_ms   the driver's presses and looks between frames, wall and processor
+//                           time of the game's thread; driver_cpu_us_per_frame over every frame
+//   clock_read_cpu_us       processor time of one reading of the split's two clocks: every part
+//                           and the driver carry about one reading a frame of the split's own;
+//                           driver_cpu_ms_less_reads is driver_cpu_ms less one reading a frame
+//   driver_layout_passes    the interface's layout passes the driver's press checks ran (each one
+//                           a pass the next frame then leaves out: the work moved, it was not added)
+//   simulated_s             all the game time the command simulated, the screens between runs
+//                           included (its frames at 1/60 s); ~596 s of it are the runs (seed 1)
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -135,6 +138,7 @@ void BM_HeadlessAutoplay30RunsWhereTimeGoes(benchmark::State& state) {
     // Every frame is 1/60 s of game time, on the screens as in the runs.
     state.counters["simulated_s"] = static_cast<double>(frames) / 60.0;
     state.counters["clock_read_cpu_us"] = t.clockReadCpuSeconds * 1e6;
+    state.counters["driver_layout_passes"] = static_cast<double>(t.driverLayoutPasses);
     // The driver's own work: its processor time less one reading of the clocks a frame (an
     // estimate, from the reading's cost when measured back to back).
     state.counters["driver_cpu_ms_less_reads"] =
