@@ -38,6 +38,26 @@ platform::GameObject* FindUnder(platform::GameObject& o, std::string_view path, 
   return nullptr;
 }
 
+// The centre of `o` on the screen as the interface's walk places it: the top of its chain of
+// widgets (a root canvas, or a widget under a plain object) placed on its own, each one below
+// under its parent's placement, so each level is worked out once.
+glm::vec2 CentreAsLaidOut(const platform::GameObject& o) {
+  const platform::RectTransform* chain[64];
+  size_t n = 0;
+  for (const platform::Transform* t = &o.transform(); t && n < 64; t = t->parent()) {
+    const auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
+    if (!rect) break;
+    chain[n++] = rect;
+    if (const platform::Canvas* canvas = rect->parts().canvas; canvas && canvas->isRootCanvas()) break;
+  }
+  if (n == 0) return glm::vec2(0);
+  if (n == 64) return o.GetComponent<platform::RectTransform>()->screenCenter();  // deeper than any screen
+  platform::RectTransform::Placement p = chain[n - 1]->placement();
+  for (size_t i = n - 1; i-- > 0;) p = chain[i]->PlacementUnder(p);
+  const platform::Rect r = p.screenRect();
+  return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
 }  // namespace
 
 platform::GameObject* ScreenFinger::Find(std::string_view path) { return Look(path).object.get(); }
@@ -91,9 +111,9 @@ platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
   // Whether a tap at its centre reaches it follows from the places and the touch targets alone:
   // with no pass since the last answer (and the same object), that answer stands.
   if (!f.reachKnown || f.reachPass != ui->passCount()) {
-    const glm::vec2 centre = o->GetComponent<platform::RectTransform>()->screenCenter();
+    f.centre = CentreAsLaidOut(*o);
     f.reachable = false;
-    for (platform::GameObject* hit = ui->RaycastTopmost(centre); hit && !f.reachable;
+    for (platform::GameObject* hit = ui->RaycastTopmost(f.centre); hit && !f.reachable;
          hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
       f.reachable = hit == o;
     f.reachKnown = true;
@@ -103,7 +123,7 @@ platform::GameObject* ScreenFinger::Pressable(std::string_view path) {
 }
 
 void ScreenFinger::Press(platform::GameObject& o) {
-  at_ = o.GetComponent<platform::RectTransform>()->screenCenter();
+  at_ = CentreAsLaidOut(o);
   input_.PointerDown(kFinger, at_);
   down_ = true;
 }

@@ -59,6 +59,7 @@ class ScreenFinger {
     bool reachKnown = false;  // `reachable` was worked out for this object...
     uint64_t reachPass = 0;   // ...as of this layout pass of the UI
     bool reachable = false;
+    glm::vec2 centre{0};  // where a tap goes, as of that pass
   };
 
   Found& Look(std::string_view path);

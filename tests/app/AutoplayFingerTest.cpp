@@ -170,3 +170,58 @@ TEST(AutoplayFinger, WhetherATapReachesAWidgetFollowsItsPlaceAndWhatCoversIt) {
     }
   }
 }
+
+// The finger taps where the interface placed the widget, whatever its parents do to it.
+TEST(AutoplayFinger, APressLandsOnTheWidgetWhereverItsParentsPutIt) {
+  struct Layout {
+    const char* name;
+    std::function<void(Screens&, platform::RectTransform& box)> arrange;
+  };
+  const Layout layouts[] = {
+      {"a stretched box with margins", [](Screens&, platform::RectTransform& box) {
+         box.anchorMin = {0, 0};
+         box.anchorMax = {1, 1};
+         box.sizeDelta = {-200, -400};
+         box.anchoredPosition = {50, -70};
+       }},
+      {"a box pivoted at its corner, in a corner", [](Screens&, platform::RectTransform& box) {
+         box.anchorMin = box.anchorMax = {1, 0};
+         box.pivot = {1, 0};
+         box.sizeDelta = {500, 700};
+       }},
+      {"a scaled and moved box", [](Screens&, platform::RectTransform& box) {
+         box.sizeDelta = {600, 600};
+         box.anchoredPosition = {-150, 400};
+         box.transform().SetLocalScale({0.5f, 1.5f, 1});
+       }},
+      {"a box with a canvas of its own", [](Screens&, platform::RectTransform& box) {
+         box.sizeDelta = {700, 900};
+         box.anchoredPosition = {100, 100};
+         box.gameObject().AddComponent<platform::Canvas>();
+       }},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    Screens s;
+    s.home->SetActive(false);
+    s.shop->SetActive(false);
+    GameObject* box = Screens::Widget("Box", {0, 0}, {800, 800}, s.canvas);
+    GameObject* inner = Screens::Widget("Inner", {120, -80}, {400, 300}, box);
+    GameObject* ok = Screens::Widget("Ok", {60, 40}, {160, 90}, inner);
+    ok->AddComponent<platform::Image>();
+    Screens::Rect(ok).pivot = {0.2f, 0.8f};
+    int clicks = 0;
+    ok->AddComponent<platform::Button>().onClick.AddListener([&] { ++clicks; });
+    l.arrange(s, Screens::Rect(box));
+    s.engine.StepFrames(1);
+
+    ScreenFinger finger(s.engine, s.input);
+    GameObject* target = finger.Pressable("Box/Inner/Ok");
+    ASSERT_EQ(target, ok);
+    finger.Press(*target);
+    s.engine.StepFrames(1);
+    finger.Lift();
+    s.engine.StepFrames(1);
+    EXPECT_EQ(clicks, 1);
+  }
+}
