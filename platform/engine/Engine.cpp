@@ -26,7 +26,6 @@
 namespace platform {
 namespace {
 
-Engine* current = nullptr;
 uint64_t nextSerial = 1;
 
 std::string TypeName(const Component* c) {
@@ -42,8 +41,8 @@ std::string TypeName(const Component* c) {
 }  // namespace
 
 Engine::Engine() : serial_(nextSerial++) {
-  previous_ = current;
-  current = this;
+  previous_ = current_;
+  current_ = this;
   keptScene_ = std::make_unique<Scene>(-1, "DontDestroyOnLoad");
   keptScene_->loaded_ = true;
   activeScene_ = std::make_unique<Scene>(-1, "Untitled");
@@ -66,18 +65,13 @@ Engine::~Engine() {
   activeScene_.reset();
   keptScene_.reset();
   systems_.clear();
-  current = previous_;
+  current_ = previous_;
 }
 
-Engine& Engine::Current() {
-  if (!current) {
-    Log::Error("No engine is running (platform::Engine must be created first)");
-    std::abort();
-  }
-  return *current;
+void Engine::NoEngine() {
+  Log::Error("No engine is running (platform::Engine must be created first)");
+  std::abort();
 }
-
-bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::LogException(const char* where, const Component* component, const char* what) {
   std::string object = component && component->gameObject_ ? component->gameObject_->name() : std::string("?");
@@ -302,6 +296,11 @@ void Engine::ResumeRoutine(Component& c, size_t index) {
   leaf.resume();
   auto& slot = c.routines_[index];  // the vector may have grown during the call
   slot.running = false;
+  if (!root.done()) {
+    Routine::Handle waiting = root;
+    while (waiting.promise().child) waiting = waiting.promise().child;
+    NoteWait(waiting.promise().wait.kind);
+  }
   if (root.done()) {
     if (root.promise().error) {
       try {
@@ -321,7 +320,21 @@ void Engine::ResumeRoutine(Component& c, size_t index) {
   }
 }
 
+void Engine::NoteWait(WaitKind kind) {
+  if (kind == WaitKind::FixedUpdate) fixedWaits_ = true;
+  else if (kind == WaitKind::EndOfFrame) endOfFrameWaits_ = true;
+}
+
 void Engine::RunRoutines(WaitKind phase) {
+  // Routines change what they wait for only while resumed (ResumeRoutine notes it), so a phase
+  // nobody waits for has nothing to resume.
+  if (phase == WaitKind::FixedUpdate) {
+    if (!fixedWaits_) return;
+    fixedWaits_ = false;
+  } else if (phase == WaitKind::EndOfFrame) {
+    if (!endOfFrameWaits_) return;
+    endOfFrameWaits_ = false;
+  }
   const size_t n = tickers_.size();
   for (size_t t = 0; t < n; ++t) {
     Component* c = tickers_[t].get();

@@ -62,8 +62,11 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // The current engine. Calling it with none alive is a programming error (aborts with a message).
-  static Engine& Current();
-  static bool HasCurrent();
+  static Engine& Current() {
+    if (!current_) NoEngine();
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
   // A number unique to this engine for the life of the process (never reused, unlike an address),
   // so per-world state kept in statics can tell a new engine from the old one.
   uint64_t serial() const { return serial_; }
@@ -192,6 +195,9 @@ class Engine {
   void ObjectCreated() { ++liveObjects_; }
   void ObjectDeleted() { --liveObjects_; }
 
+  [[noreturn]] static void NoEngine();
+  void NoteWait(WaitKind kind);
+
   void RunStarts();
   void RunPhysics();
   void RunList(std::vector<Component*>& list, int Component::*index, void (Component::*hook)(), const char* where);
@@ -240,7 +246,12 @@ class Engine {
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
+  // Whether a routine may be waiting for the physics step / the end of the frame: set when one
+  // suspends so, cleared when a pass of that phase begins (the pass resumes every such routine,
+  // and those that wait for it again set it again). False: the pass has nothing to resume.
+  bool fixedWaits_ = false, endOfFrameWaits_ = false;
   size_t liveObjects_ = 0;
+  static inline Engine* current_ = nullptr;
   Engine* previous_ = nullptr;
   uint64_t serial_;
 };

@@ -1,5 +1,9 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneChanges.h"
 
@@ -51,7 +55,6 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   const uint8_t triggerHooks = triggerHooks_ | (c->hooks_ & detail::kHookTriggers);
   if (triggerHooks != triggerHooks_) {
     triggerHooks_ = triggerHooks;
-    TellWatcher();
   }
   components_.push_back(std::move(component));
   ForgetLookups();
@@ -107,6 +110,17 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider& other) {
       Engine::LogException("OnTrigger", c, "unknown exception");
     }
   }
+}
+
+detail::ObjectBase* CloneMap::Find(const detail::ObjectBase* original) const {
+  auto before = [](const Entry& a, const Entry& b) { return std::less<const detail::ObjectBase*>()(a.original, b.original); };
+  if (!sorted_) {
+    std::stable_sort(entries_.begin(), entries_.end(), before);
+    sorted_ = true;
+  }
+  auto it = std::upper_bound(entries_.begin(), entries_.end(), Entry{original, nullptr}, before);
+  if (it == entries_.begin() || std::prev(it)->original != original) return nullptr;
+  return std::prev(it)->copy;  // the last one added
 }
 
 void CloneMap::RemapAll(GameObject& copyRoot) const {

@@ -50,7 +50,6 @@ class GameObject : public detail::ObjectBase {
   void SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
-    TellWatcher();
   }
   const std::string& tag() const { return tag_; }  // default "Untagged"
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -191,22 +190,34 @@ class CloneMap {
   Handle<T> Remap(const Handle<T>& original) const {
     T* o = original.get();
     if (!o) return {};
-    auto it = map_.find(static_cast<const detail::ObjectBase*>(o));
-    if (it == map_.end()) return original;
-    return Handle<T>(static_cast<T*>(it->second));
+    detail::ObjectBase* copy = Find(static_cast<const detail::ObjectBase*>(o));
+    return copy ? Handle<T>(static_cast<T*>(copy)) : original;
   }
   template <class T>
   T* Remap(T* original) const {
     if (!original) return nullptr;
-    auto it = map_.find(static_cast<const detail::ObjectBase*>(original));
-    return it == map_.end() ? original : static_cast<T*>(it->second);
+    detail::ObjectBase* copy = Find(static_cast<const detail::ObjectBase*>(original));
+    return copy ? static_cast<T*>(copy) : original;
   }
-  void Add(const detail::ObjectBase* original, detail::ObjectBase* copy) { map_[original] = copy; }
-  void Reserve(size_t entries) { map_.reserve(entries); }
+  // A second Add for the same original replaces the first.
+  void Add(const detail::ObjectBase* original, detail::ObjectBase* copy) {
+    entries_.push_back({original, copy});
+    sorted_ = false;
+  }
+  void Reserve(size_t entries) { entries_.reserve(entries); }
   void RemapAll(GameObject& copyRoot) const;
 
  private:
-  std::unordered_map<const detail::ObjectBase*, detail::ObjectBase*> map_;
+  // The copy of `original`, nullptr when it has none. Sorts the entries on the first search after
+  // an Add (a copy is filled first, then searched).
+  detail::ObjectBase* Find(const detail::ObjectBase* original) const;
+
+  struct Entry {
+    const detail::ObjectBase* original;
+    detail::ObjectBase* copy;
+  };
+  mutable std::vector<Entry> entries_;   // by original once sorted; equal originals in Add order
+  mutable bool sorted_ = true;
 };
 
 }  // namespace platform

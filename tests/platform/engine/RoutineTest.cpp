@@ -142,6 +142,87 @@ TEST(Routines, WaitUntilChecksOncePerFrame) {
   EXPECT_EQ(h.steps, (std::vector<std::string>{"ready"}));
 }
 
+namespace {
+// Notes the last frame whose LateUpdate ran, so a routine can tell it resumed after it.
+class LateMark : public Component {
+ public:
+  long long frame = -1;
+  void LateUpdate() override { frame = Engine::Current().clock().frameCount; }
+};
+
+struct PhaseLog {
+  std::vector<std::string> marks;
+  const LateMark* late = nullptr;
+  void Fixed(const char* what) {
+    const auto& clock = Engine::Current().clock();
+    marks.push_back(std::string(what) + (clock.inFixedStep ? "" : " outside the physics step"));
+  }
+  void EndOfFrame(const char* what) {
+    const auto& clock = Engine::Current().clock();
+    marks.push_back(std::string(what) + (late->frame == clock.frameCount ? "" : " before LateUpdate"));
+  }
+};
+
+Routine FixedChild(PhaseLog* log) {
+  co_await WaitForFixedUpdate{};
+  log->Fixed("child fixed");
+}
+
+Routine Phases(PhaseLog* log) {
+  co_await WaitForEndOfFrame{};
+  log->EndOfFrame("eof 1");
+  for (int i = 0; i < 20; ++i) co_await NextFrame{};  // frames in which nothing waits for either phase
+  co_await WaitForFixedUpdate{};
+  log->Fixed("fixed 1");
+  co_await WaitForFixedUpdate{};
+  log->Fixed("fixed 2");
+  co_await WaitForEndOfFrame{};
+  log->EndOfFrame("eof 2");
+  co_await FixedChild(log);
+  co_await NextFrame{};
+  co_await WaitForEndOfFrame{};
+  log->EndOfFrame("eof 3");
+}
+
+// Started from an Update: its first wait for the end of the frame ends in that same frame.
+class Starter : public Component {
+ public:
+  PhaseLog* log = nullptr;
+  long long at = -1;
+  void Update() override {
+    if (Engine::Current().clock().frameCount != at) return;
+    StartCoroutine([](PhaseLog* l) -> Routine {
+      co_await WaitForEndOfFrame{};
+      l->EndOfFrame("eof from update");
+      co_await FixedChild(l);
+    }(log));
+  }
+};
+}  // namespace
+
+// Routines waiting for the physics step or the end of the frame resume in those phases, also
+// after stretches of frames in which no routine waited for them, from inside a nested routine,
+// and when started during the frame.
+TEST(Routines, PhysicsStepAndEndOfFrameWaitsResumeInTheirPhases) {
+  Engine engine;
+  GameObject* o = GameObject::Create("h");
+  PhaseLog log;
+  log.late = &o->AddComponent<LateMark>();
+  Host& h = o->AddComponent<Host>();
+  engine.StepFrames(1);
+  h.StartCoroutine(Phases(&log));
+  engine.StepFrames(40);
+  EXPECT_EQ(log.marks, (std::vector<std::string>{"eof 1", "fixed 1", "fixed 2", "eof 2", "child fixed", "eof 3"}));
+
+  log.marks.clear();
+  Starter& starter = o->AddComponent<Starter>();
+  starter.log = &log;
+  engine.StepFrames(10);
+  starter.at = engine.clock().frameCount + 1;
+  engine.StepFrames(5);
+  EXPECT_EQ(log.marks, (std::vector<std::string>{"eof from update", "child fixed"}));
+}
+
 TEST(DelayedCalls, RunAfterDelayAndCanBeCancelled) {
   Engine engine;
   Host& h = GameObject::Create("h")->AddComponent<Host>();
