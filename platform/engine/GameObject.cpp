@@ -55,6 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   const uint8_t triggerHooks = triggerHooks_ | (c->hooks_ & detail::kHookTriggers);
   if (triggerHooks != triggerHooks_) {
     triggerHooks_ = triggerHooks;
+    TellWatcher();
   }
   components_.push_back(std::move(component));
   ForgetLookups();

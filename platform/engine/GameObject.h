@@ -50,6 +50,7 @@ class GameObject : public detail::ObjectBase {
   void SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
+    TellWatcher();
   }
   const std::string& tag() const { return tag_; }  // default "Untagged"
   void SetTag(std::string tag) { tag_ = std::move(tag); }
