@@ -202,21 +202,22 @@ void PhysicsWorld::ShapeChanged(const Collider& collider) {
 }
 
 void PhysicsWorld::Forget(uint64_t key) {
-  --filters_[key >> 32].contacts;
-  --filters_[key & 0xffffffffu].contacts;
+  --filters_[LowId(key)].contacts;
+  --filters_[HighId(key)].contacts;
 }
 
 void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
   if (filters_[collider.proxy_].contacts <= 0) return;
+  const SweepAndPrune::ProxyId id = collider.proxy_;
   std::vector<uint64_t> keys;  // in key order, so that runs repeat exactly
   for (size_t i = 0; i < contacts_.size(); ++i) {
-    const Contact& c = contacts_.at(i);
-    if (c.a == &collider || c.b == &collider) keys.push_back(contacts_.keyAt(i));
+    const uint64_t key = contacts_.keyAt(i);
+    if (LowId(key) == id || HighId(key) == id) keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end());
   for (uint64_t key : keys) {
-    const Contact c = *contacts_.Find(key);
-    if (c.entered && !quiet) queued_.emplace_back(c.a, c.b);
+    if (contacts_.Find(key)->entered && !quiet)
+      queued_.emplace_back(proxies_[LowId(key)].collider, proxies_[HighId(key)].collider);
     Forget(key);
     contacts_.Erase(key);
   }
@@ -232,19 +233,18 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::SceneUnloading(Scene& scene) {
   // Contacts inside the scene end quietly; an object outside it hears that its partner left.
+  auto inScene = [&](SweepAndPrune::ProxyId id) { return proxies_[id].object->scene() == &scene; };
   std::vector<uint64_t> keys;
   for (size_t i = 0; i < contacts_.size(); ++i) {
-    const Contact& c = contacts_.at(i);
-    if (c.a->gameObject().scene() == &scene || c.b->gameObject().scene() == &scene)
-      keys.push_back(contacts_.keyAt(i));
+    const uint64_t key = contacts_.keyAt(i);
+    if (inScene(LowId(key)) || inScene(HighId(key))) keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end());
   for (uint64_t key : keys) {
-    const Contact c = *contacts_.Find(key);
-    bool inA = c.a->gameObject().scene() == &scene;
-    bool inB = c.b->gameObject().scene() == &scene;
-    if (c.entered && (!inA || !inB)) {
-      Notice& n = queued_.emplace_back(c.a, c.b);
+    const bool inA = inScene(LowId(key));
+    const bool inB = inScene(HighId(key));
+    if (contacts_.Find(key)->entered && (!inA || !inB)) {
+      Notice& n = queued_.emplace_back(proxies_[LowId(key)].collider, proxies_[HighId(key)].collider);
       n.toA = !inA;
       n.toB = !inB;
     }
@@ -296,17 +296,15 @@ void PhysicsWorld::PhysicsStep(float step) {
     const auto [p, q] = pairs_[i];
     if (!Accepts(p, q)) continue;
     const uint64_t key = Key(p, q);
-    auto [found, inserted] = contacts_.Insert(key, Contact{nullptr, nullptr, 0, stepCount_});
+    auto [found, inserted] = contacts_.Insert(key, Contact{0, stepCount_});
     Contact& c = *found;
     if (inserted) {
-      c.a = proxies_[p].collider;
-      c.b = proxies_[q].collider;
       c.serial = nextSerial_++;
       ++filters_[p].contacts;
       ++filters_[q].contacts;
     }
     c.seenStep = stepCount_;
-    notices_.push_back({key, c.serial, c.a, c.b, c.entered ? Phase::Stay : Phase::Enter});
+    notices_.push_back({key, c.serial, c.entered ? Phase::Stay : Phase::Enter});
   }
 
   // Exits: contacts not seen this step, in key order so that runs repeat exactly.
@@ -314,7 +312,7 @@ void PhysicsWorld::PhysicsStep(float step) {
   exits.clear();
   contacts_.EraseIf([&](uint64_t key, const Contact& c) {
     if (c.seenStep == stepCount_) return false;
-    if (c.entered) exits.push_back({key, c.a, c.b});
+    if (c.entered) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
     Forget(key);
     return true;
   });
@@ -322,10 +320,11 @@ void PhysicsWorld::PhysicsStep(float step) {
 
   delivering_ = true;
   sends_ = 0;
-  for (const Ending& e : exits) {
+  for (Ending& e : exits) {
     Deliver(e);
     Drain();
   }
+  exits.clear();
   // Delivery may register colliders (growing proxies_) but never touches notices_.
   for (size_t i = 0; i < notices_.size(); ++i) {
     Deliver(notices_[i]);
@@ -335,34 +334,52 @@ void PhysicsWorld::PhysicsStep(float step) {
 }
 
 bool PhysicsWorld::Hears(SweepAndPrune::ProxyId id, const Collider& collider, Phase phase) const {
-  if (sends_ == 0) return (filters_[id].hears >> static_cast<int>(phase)) & 1u;
-  // Game code has run since the notices were planned: the collider may have left (or its object
-  // gained a listener, which the world reads at the next step).
+  if (sends_ == 0) return FilterHears(id, phase);
+  // Game code has run since the notices were planned: the collider may have left, or its object
+  // gained a listener (which the world reads at the next step).
   return collider.gameObject().HearsTrigger(phase);
 }
 
 void PhysicsWorld::Send(Collider& to, Phase phase, Collider& other) {
-  ++sends_;
+  if (sends_++ == 0) {
+    // Game code is about to run and may switch colliders off (their ids go free): the exits still
+    // to be delivered take their colliders now, while the ids name them.
+    for (Ending& e : exits_)
+      if (!e.a) {
+        e.a = proxies_[LowId(e.key)].collider;
+        e.b = proxies_[HighId(e.key)].collider;
+      }
+  }
   to.gameObject().SendTrigger(phase, other);
 }
 
 void PhysicsWorld::Deliver(const Planned& n) {
-  const auto idA = static_cast<SweepAndPrune::ProxyId>(n.key >> 32);
-  const auto idB = static_cast<SweepAndPrune::ProxyId>(n.key & 0xffffffffu);
-  // A stay that neither object listens to changes nothing: skip the look-up. (A collider that left
-  // meanwhile has ended its contact either way.)
-  if (n.phase == Phase::Stay && !Hears(idA, *n.a, Phase::Stay) && !Hears(idB, *n.b, Phase::Stay)) return;
+  const SweepAndPrune::ProxyId idA = LowId(n.key), idB = HighId(n.key);
+  // A notice that neither object listens to changes nothing but an enter's mark: a stay is
+  // dropped before the look-up.
+  const bool unheard = sends_ == 0 && !FilterHears(idA, n.phase) && !FilterHears(idB, n.phase);
+  if (unheard && n.phase == Phase::Stay) return;
   Contact* c = contacts_.Find(n.key);
   if (!c || c->serial != n.serial) return;  // ended meanwhile
   if (n.phase == Phase::Enter) c->entered = true;
-  // Asked one after the other: the first object's call may give the second a listener.
-  if (Hears(idA, *n.a, n.phase)) Send(*n.a, n.phase, *n.b);
-  if (Hears(idB, *n.b, n.phase)) Send(*n.b, n.phase, *n.a);
+  if (unheard) return;
+  // The contact lives, so its colliders hold its ids. Both are taken before either call: the
+  // first object's call may switch the other collider off (it still hears this notice) or give
+  // its object a listener.
+  Collider* a = proxies_[idA].collider;
+  Collider* b = proxies_[idB].collider;
+  if (Hears(idA, *a, n.phase)) Send(*a, n.phase, *b);
+  if (Hears(idB, *b, n.phase)) Send(*b, n.phase, *a);
 }
 
-void PhysicsWorld::Deliver(const Ending& e) {
-  const auto idA = static_cast<SweepAndPrune::ProxyId>(e.key >> 32);
-  const auto idB = static_cast<SweepAndPrune::ProxyId>(e.key & 0xffffffffu);
+void PhysicsWorld::Deliver(Ending& e) {
+  const SweepAndPrune::ProxyId idA = LowId(e.key), idB = HighId(e.key);
+  if (!e.a) {
+    // No game code has run since the exits were planned: the ids still name the colliders.
+    if (!FilterHears(idA, Phase::Exit) && !FilterHears(idB, Phase::Exit)) return;
+    e.a = proxies_[idA].collider;
+    e.b = proxies_[idB].collider;
+  }
   if (Hears(idA, *e.a, Phase::Exit)) Send(*e.a, Phase::Exit, *e.b);
   if (Hears(idB, *e.b, Phase::Exit)) Send(*e.b, Phase::Exit, *e.a);
 }

@@ -92,24 +92,23 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
 
  private:
   using Phase = GameObject::TriggerPhase;
+  // A contact's colliders are those of its key's two proxy ids: a collider leaves only after its
+  // contacts ended.
   struct Contact {
-    Collider* a;
-    Collider* b;
     uint64_t serial;        // tells a contact from a later one under the same key
     uint32_t seenStep;      // last step the pair overlapped
     bool entered = false;   // its enter was delivered
   };
   // Inside a step the colliders cannot be freed (destroys wait for the end of the frame), so plain
   // pointers do for what the step plans; exits raised from OnDisable also carry handles.
-  // An enter or stay planned by the step, for the contact under `key` (a: the lower proxy id).
+  // An enter or stay planned by the step, for the contact under `key`.
   struct Planned {
     uint64_t key;
     uint64_t serial;        // the contact's: checked before delivery
-    Collider* a;
-    Collider* b;
     Phase phase;
   };
-  // A contact of the last step that no longer overlaps (a: the lower proxy id).
+  // A contact of the last step that no longer overlaps. Its colliders (a: the lower proxy id) are
+  // taken from the ids before any game code runs in the step's delivery, or when delivered.
   struct Ending {
     uint64_t key;
     Collider* a;
@@ -126,6 +125,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   };
 
   static uint64_t Key(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b);
+  static SweepAndPrune::ProxyId LowId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key >> 32); }
+  static SweepAndPrune::ProxyId HighId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key); }
   bool LayersMeet(int a, int b) const;
   bool Accepts(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) const;
   // What the step keeps of each registered collider, by proxy id.
@@ -164,9 +165,14 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   // that phase: from its filter while no game code has run since the notices were planned (the
   // filters are as of the step's start), else from the object.
   bool Hears(SweepAndPrune::ProxyId id, const Collider& collider, Phase phase) const;
-  void Send(Collider& to, Phase phase, Collider& other);  // to every listener of `to`'s object
+  bool FilterHears(SweepAndPrune::ProxyId id, Phase phase) const {
+    return (filters_[id].hears >> static_cast<int>(phase)) & 1u;
+  }
+  // To every listener of `to`'s object; the first call of a step's delivery first has the exits
+  // still to come take their colliders.
+  void Send(Collider& to, Phase phase, Collider& other);
   void Deliver(const Planned& notice);
-  void Deliver(const Ending& exit);
+  void Deliver(Ending& exit);
   void Deliver(const Notice& exit);
   void Drain();
   void DrainNow();

@@ -56,3 +56,31 @@ TEST(KeyedTable, AgreesWithAMapThroughAddsAndRemovals) {
     }
   }
 }
+
+// Removal in one pass (what the step does with the contacts that ended), mixed with adds, against
+// a std::map: what it picks goes, every other value stays findable under its key and unchanged.
+TEST(KeyedTable, EraseIfRemovesWhatItPicksAndKeepsTheRestFindable) {
+  for (const uint64_t keySpace : {uint64_t{40}, uint64_t{400}, uint64_t{5000}}) {
+    SCOPED_TRACE(keySpace);
+    std::mt19937_64 rng(11);
+    KeyedTable<int> table;
+    std::map<uint64_t, int> expected;
+    auto randomKey = [&] { return (rng() % keySpace) << 32 | (rng() % 3); };
+    for (int round = 0; round < 300; ++round) {
+      for (int i = 0; i < 40; ++i) {
+        const uint64_t key = randomKey();
+        if (table.Insert(key, round).second) expected[key] = round;
+      }
+      const uint64_t drop = rng() % 4;  // none, or about a half, a third, a quarter
+      table.EraseIf([&](uint64_t key, int value) { return drop && (key + value) % (drop + 1) == 0; });
+      std::erase_if(expected, [&](const auto& kv) { return drop && (kv.first + kv.second) % (drop + 1) == 0; });
+      ASSERT_EQ(table.size(), expected.size()) << "round " << round;
+      for (const auto& [key, value] : expected) {
+        const int* found = table.Find(key);
+        ASSERT_NE(found, nullptr) << "round " << round;
+        EXPECT_EQ(*found, value);
+      }
+      ASSERT_EQ(table.Find(randomKey() | (uint64_t{1} << 62)), nullptr);  // never added
+    }
+  }
+}

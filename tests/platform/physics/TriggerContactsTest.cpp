@@ -265,6 +265,27 @@ TEST(PhysicsWorldStandingBoxes, AnyChangeToAStandingBoxOrItsParentsIsSeenAtTheNe
       {"holder scaled", [](GameObject& h, GameObject&, BoxCollider&) { h.transform().SetLocalScale(glm::vec3(7)); }},
       {"box size", [](GameObject&, GameObject&, BoxCollider& c) { c.size = glm::vec3(1, 1, 6); }},
       {"box centre", [](GameObject&, GameObject&, BoxCollider& c) { c.center = glm::vec3(0, 0, 3); }},
+      {"box size scaled", [](GameObject&, GameObject&, BoxCollider& c) { c.size *= glm::vec3(1, 1, 6); }},
+      {"box centre shifted", [](GameObject&, GameObject&, BoxCollider& c) { c.center += glm::vec3(0, 0, 3); }},
+      {"box size copied from another box", [](GameObject&, GameObject& b, BoxCollider& c) {
+         BoxCollider& other = b.AddComponent<BoxCollider>();
+         other.SetEnabled(false);  // only its size is of use
+         other.size = {1, 1, 6};
+         c.size = other.size;
+       }},
+      {"box centre set from its own axes", [](GameObject&, GameObject&, BoxCollider& c) {
+         c.center = {c.center.x, c.center.y, c.center.z + 3 * c.size.z};
+       }},
+      {"box centre set while the box is switched off", [](GameObject&, GameObject&, BoxCollider& c) {
+         c.SetEnabled(false);
+         c.center = glm::vec3(0, 0, 3);
+         c.SetEnabled(true);
+       }},
+      {"box size set while its holder is inactive", [](GameObject& h, GameObject&, BoxCollider& c) {
+         h.SetActive(false);
+         c.size = glm::vec3(1, 1, 6);
+         h.SetActive(true);
+       }},
       {"box handed to a moved parent", [](GameObject&, GameObject& b, BoxCollider&) {
          GameObject* other = GameObject::Create("other");
          other->transform().SetPosition({0, 0, 3});
@@ -353,6 +374,156 @@ TEST(PhysicsWorldStandingBoxes, ATriggerFlagChangedOnAStandingBoxIsSeenAtTheNext
     EXPECT_EQ(journal, (std::vector<std::string>{"gate exit wall"}));
     EXPECT_FALSE(box.isTrigger);
   }
+}
+
+// The world keeps each collider's layer and hears of a change from the object: a new layer on a
+// standing object counts at the next step, for every box of the object, however the object was
+// switched meanwhile.
+TEST(PhysicsWorldStandingBoxes, ALayerChangedOnAStandingObjectIsSeenAtTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& gate, int layer)> set;
+    int meeting = 2;  // a layer that meets the walls' layer
+  };
+  const std::vector<Case> cases = {
+      {"set", [](GameObject& g, int layer) { g.SetLayer(layer); }},
+      {"set while a box is switched off", [](GameObject& g, int layer) {
+         g.GetComponent<BoxCollider>()->SetEnabled(false);
+         g.SetLayer(layer);
+         g.GetComponent<BoxCollider>()->SetEnabled(true);
+       }},
+      {"set while the object is inactive", [](GameObject& g, int layer) {
+         g.SetActive(false);
+         g.SetLayer(layer);
+         g.SetActive(true);
+       }},
+      {"set to a layer outside 0..31, which meets every layer", [](GameObject& g, int layer) { g.SetLayer(layer); },
+       40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    Engine engine;
+    PhysicsWorld& world = engine.AddSystem<PhysicsWorld>();
+    world.IgnoreLayerCollision(0, 1);
+    // A gate with two trigger boxes, each overlapping a wall on layer 1; nothing ever moves.
+    GameObject* gate = GameObject::Create("gate");
+    gate->AddComponent<BoxCollider>().isTrigger = true;
+    auto& second = gate->AddComponent<BoxCollider>();
+    second.isTrigger = true;
+    second.center = glm::vec3(10, 0, 0);
+    gate->AddComponent<TriggerLog>(&journal);
+    for (float x : {0.0f, 10.0f}) {
+      GameObject* wall = GameObject::Create(x == 0 ? "wall" : "far wall");
+      wall->SetLayer(1);
+      wall->transform().SetPosition({x, 0, 0.5f});
+      wall->AddComponent<BoxCollider>();
+    }
+    for (int i = 0; i < 3; ++i) engine.Step(0.02f);
+    EXPECT_TRUE(journal.empty());
+
+    c.set(*gate, c.meeting);
+    engine.Step(0.02f);
+    EXPECT_EQ(gate->layer(), c.meeting);
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (std::vector<std::string>{"gate enter far wall", "gate enter wall"}));
+
+    journal.clear();
+    c.set(*gate, 0);
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (std::vector<std::string>{"gate exit far wall", "gate exit wall"}));
+  }
+}
+
+// A listener that one object's trigger call gives another object hears that object's notices
+// later in the same step: an enter's call, then a stay; an exit's call (exits come first), then
+// an enter.
+TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatStep) {
+  class GiveListener : public Component {
+   public:
+    GameObject* to = nullptr;
+    std::vector<std::string>* journal = nullptr;
+    bool onExit = false;
+    void OnTriggerEnter(Collider&) override {
+      if (!onExit) Give();
+    }
+    void OnTriggerExit(Collider&) override {
+      if (onExit) Give();
+    }
+
+   private:
+    void Give() {
+      if (to && !to->GetComponent<TriggerLog>()) to->AddComponent<TriggerLog>(journal);
+    }
+  };
+  for (bool onExit : {false, true}) {
+    SCOPED_TRACE(onExit ? "given by an exit" : "given by an enter");
+    Engine local;
+    local.AddSystem<PhysicsWorld>();
+    journal.clear();
+    // Along the road: the early gate (z 0), then the late box with no listener (z 5) and its probe.
+    GameObject* late = GameObject::Create("late");
+    late->transform().SetPosition({0, 0, 5});
+    late->AddComponent<BoxCollider>().isTrigger = true;
+    GameObject* lateProbe = Box("probe", {0, 0, onExit ? -20.0f : 5.5f}, false, glm::vec3(0.2f));
+    GameObject* early = Box("early", {0, 0, 0});
+    auto& give = early->AddComponent<GiveListener>();
+    give.to = late;
+    give.journal = &journal;
+    give.onExit = onExit;
+    GameObject* shot = Box("shot", {0, 0, onExit ? 0.0f : -10.0f}, false, glm::vec3(0.2f));
+    local.Step(0.02f);
+    local.Step(0.02f);
+    journal.clear();
+
+    if (onExit) {
+      shot->transform().SetPosition({0, 0, -10});    // leaves the early gate
+      lateProbe->transform().SetPosition({0, 0, 5.5f});  // meets the late box
+    } else {
+      shot->transform().SetPosition({0, 0, 0});  // meets the early gate
+    }
+    local.Step(0.02f);
+    const Lines expected = onExit ? Lines{"early exit shot", "late enter probe", "probe enter late", "shot exit early"}
+                                  : Lines{"early enter shot", "late stay probe", "probe stay late", "shot enter early"};
+    EXPECT_EQ(TakeSorted(), expected);
+  }
+}
+
+// Exits of one step, delivered in order: the first one's listener switches off the box of a later
+// one and switches on a new box (which may take the freed place). The later exit still reaches the
+// two objects whose contact ended, and only them.
+TEST_F(TriggerContactsTest, AnExitStillReachesABoxSwitchedOffByAnEarlierExitOfTheSameStep) {
+  class Switcher : public Component {
+   public:
+    Collider* off = nullptr;
+    Collider* on = nullptr;
+    void OnTriggerExit(Collider&) override {
+      if (off) off->SetEnabled(false);
+      if (on) on->SetEnabled(true);
+      off = on = nullptr;
+    }
+  };
+  GameObject* first = Box("first", {0, 0, 0});
+  GameObject* shot1 = Box("shot1", {0, 0, 0.2f}, false, glm::vec3(0.2f));
+  GameObject* second = Box("second", {0, 0, 10});
+  GameObject* shot2 = Box("shot2", {0, 0, 10.2f}, false, glm::vec3(0.2f));
+  GameObject* newcomer = Box("newcomer", {0, 0, 50});
+  newcomer->GetComponent<BoxCollider>()->SetEnabled(false);
+  auto& switcher = first->AddComponent<Switcher>();
+  switcher.off = second->GetComponent<BoxCollider>();
+  switcher.on = newcomer->GetComponent<BoxCollider>();
+  Step();
+  Take();
+
+  shot1->transform().SetPosition({0, 0, -5});
+  shot2->transform().SetPosition({0, 0, 5});
+  Step();
+  EXPECT_EQ(TakeSorted(), (Lines{"first exit shot1", "second exit shot2", "shot1 exit first", "shot2 exit second"}));
+  EXPECT_FALSE(second->GetComponent<BoxCollider>()->isActiveAndEnabled());
+  Step();
+  EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(TriggerContactsTest, SceneUnloadEndsItsContactsQuietlyButTellsKeptObjects) {
