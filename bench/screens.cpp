@@ -4,7 +4,9 @@
 //   touch pass, the null renderer with the UI drawn into its frame), with the screens' canvas on and
 //   then switched off: the difference is what the screens add to a frame (goal: at most 50 us). Shown
 //   at Home, in the run (the in-run display) and on the won screen (the swinging dial). Counters:
-//   the frame's vertices and draw items, the active widgets, and layout passes per frame.
+//   the frame's vertices and draw items, the active widgets, and layout passes per frame. Home and
+//   the run are also taken with the interface not drawn (the headless program's case).
+// - The UI's look at its last pass's values when nothing changed, at the same three moments.
 // - One layout pass of the interface alone, at the same three moments.
 // - A reload of the game scene with all its screens (the next run's load), and the screens' build
 //   alone (goal for the reload: at most 10 ms).
@@ -52,7 +54,9 @@ enum class Moment { Home, InRun, WonScreen };
 // the copy is the test aid's cost, not the game's).
 struct World {
   platform::Engine engine;
-  World(Moment moment, bool keepFrames = false) {
+  // drawn = false: the UI is not the renderer's overlay, as in the headless program (no renderer
+  // at all there): only the UI's own passes lay it out.
+  World(Moment moment, bool keepFrames = false, bool drawn = true) {
     platform::Log::SetQuiet(true);
     platform::Prefs::Install(std::make_unique<platform::MemoryStore>());
     Zelk::Core::Data::PersistenceSettings::Reset();
@@ -65,7 +69,7 @@ struct World {
     auto backend = std::make_unique<platform::NullRenderBackend>();
     backend->keepLastFrame = keepFrames;
     auto& renderer = engine.AddSystem<platform::Renderer>(std::move(backend));
-    renderer.AddOverlay(&ui);
+    if (drawn) renderer.AddOverlay(&ui);
     RegisterGameScenes(engine);
     engine.LoadSceneImmediate(kGameScene);
     engine.Advance(1);
@@ -80,8 +84,8 @@ struct World {
   platform::GameObject* Canvas() { return engine.FindByName("Canvas"); }
 };
 
-void Frame(benchmark::State& state, Moment moment, bool screensOn, bool keepFrames = false) {
-  World world(moment, keepFrames);
+void Frame(benchmark::State& state, Moment moment, bool screensOn, bool keepFrames = false, bool drawn = true) {
+  World world(moment, keepFrames, drawn);
   if (!screensOn)
     if (platform::GameObject* canvas = world.Canvas()) canvas->SetActive(false);
   auto* ui = world.engine.GetSystem<platform::UISystem>();
@@ -121,6 +125,30 @@ static void BM_FrameHomeScreensKeptFrames(benchmark::State& s) { Frame(s, Moment
 static void BM_FrameHomeScreensOffKeptFrames(benchmark::State& s) { Frame(s, Moment::Home, false, true); }
 BENCHMARK(BM_FrameHomeScreensKeptFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameHomeScreensOffKeptFrames)->Unit(benchmark::kMicrosecond);
+
+// The same frames with the interface not drawn (the headless program's case): the UI lays out
+// only when something it reads changed, so a still screen costs its screens' components and the
+// UI's look at the values it noted.
+static void BM_FrameHomeScreensUndrawn(benchmark::State& s) { Frame(s, Moment::Home, true, false, false); }
+static void BM_FrameHomeScreensOffUndrawn(benchmark::State& s) { Frame(s, Moment::Home, false, false, false); }
+static void BM_FrameInRunScreensUndrawn(benchmark::State& s) { Frame(s, Moment::InRun, true, false, false); }
+static void BM_FrameInRunScreensOffUndrawn(benchmark::State& s) { Frame(s, Moment::InRun, false, false, false); }
+BENCHMARK(BM_FrameHomeScreensUndrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameHomeScreensOffUndrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInRunScreensUndrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameInRunScreensOffUndrawn)->Unit(benchmark::kMicrosecond);
+
+// The UI's look at what its last pass noted, when nothing changed (what a frame pays instead of a
+// pass, and a widget driver's Refresh()).
+static void BM_LayoutCheck(benchmark::State& state) {
+  World world(static_cast<Moment>(state.range(0)));
+  auto* ui = world.engine.GetSystem<platform::UISystem>();
+  ui->Layout();
+  const uint64_t passes = ui->passCount();
+  for (auto _ : state) benchmark::DoNotOptimize(ui->Refresh());
+  if (ui->passCount() != passes) state.SkipWithError("the check laid out again: something changed between calls");
+}
+BENCHMARK(BM_LayoutCheck)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
 
 // One layout pass of the interface on its own (what the UI runs at the start of a frame, and what
 // the autoplay driver and the widget driver ask for before they look where a button is).

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutRecord.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/engine/GameObject.h"
@@ -17,14 +18,23 @@
 
 namespace platform {
 
+void LayoutValues::Reserve(size_t count) {
+  const size_t at = used();
+  if (at + count > data_.size()) data_.resize(std::max(data_.size() * 2, at + count));
+  cursor_ = data_.data() + at;
+}
+
 void LayoutValues::Put(const std::string& s) {
   const auto size = static_cast<uint32_t>(s.size());
   const size_t words = (s.size() + 3) / 4;
   if (!checking_) {
-    data_.push_back(size);
-    const size_t at = data_.size();
-    data_.resize(at + words, 0);
-    if (size) std::memcpy(data_.data() + at, s.data(), s.size());
+    Reserve(1 + words + kRoom);   // the letters, and room again for the widget's other values
+    *cursor_++ = size;
+    if (words) {
+      cursor_[words - 1] = 0;
+      std::memcpy(cursor_, s.data(), s.size());
+    }
+    cursor_ += words;
     return;
   }
   const uint32_t recorded = *cursor_++;
@@ -113,28 +123,36 @@ void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutVal
 
 void LayoutRecord::Begin() {
   widgets_.clear();
-  values_.data_.clear();
   values_.checking_ = false;
+  values_.cursor_ = values_.data_.data();
   defaultFont_ = Font::Default().get();
 }
 
-void LayoutRecord::Note(const RectTransform& rect, bool measured) {
-  const RectTransform::Parts& parts = rect.parts();
-  const Widget w{&rect, &rect.transform(), &parts, parts.selectable ? rect.GetComponent<Graphic>() : nullptr, measured};
+size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bool measured) {
+  const auto& parts = *static_cast<const RectTransform::Parts*>(partsOfRect);
+  const Widget w{&rect,
+                 &rect.transform(),
+                 &parts,
+                 parts.selectable && !parts.graphics.empty() ? parts.graphics.front() : nullptr,
+                 static_cast<uint32_t>(values_.used()),
+                 measured};
   widgets_.push_back(w);
+  // Room for every value but a text's letters (which make their own): the most a widget notes.
+  values_.Reserve(LayoutValues::kRoom + parts.graphics.size());
   Read(w, defaultFont_, values_);
+  return widgets_.size() - 1;
 }
 
-bool LayoutRecord::Holds() {
+bool LayoutRecord::Holds(size_t first, size_t last) {
+  if (first >= last) return true;
   if (Font::Default().get() != defaultFont_) return false;
+  uint32_t* const recordedEnd = values_.cursor_;
   values_.checking_ = true;
-  values_.cursor_ = values_.data_.data();
+  values_.cursor_ = values_.data_.data() + widgets_[first].offset;
   values_.same_ = true;
-  for (const Widget& w : widgets_) {
-    Read(w, defaultFont_, values_);
-    if (!values_.same_) break;
-  }
+  for (size_t i = first; i < last && values_.same_; ++i) Read(widgets_[i], defaultFont_, values_);
   values_.checking_ = false;
+  values_.cursor_ = recordedEnd;
   return values_.same_;
 }
 

@@ -26,14 +26,16 @@ class Transform;
 // The values of the widgets, written (while recording) or compared (while checking) in one
 // order. Checking reads as many values as recording wrote: the record is only checked while the
 // scenes keep their shape, so each widget has the same parts and notes the same values (texts note
-// their length first, and a different length skips the recorded letters).
+// their length first, and a different length skips the recorded letters). While recording, the
+// record makes room for a widget's values before it notes them (Reserve).
 class LayoutValues {
  public:
   void Put(uint32_t v) {
     if (checking_)
-      same_ = same_ && *cursor_++ == v;
+      same_ = same_ && *cursor_ == v;
     else
-      data_.push_back(v);
+      *cursor_ = v;
+    ++cursor_;
   }
   void Put(float f) {
     uint32_t v;
@@ -54,18 +56,22 @@ class LayoutValues {
   void Put(const std::string& s);
   // `count` values at once (the bulk of every widget: one comparison instead of one per value).
   void PutBlock(const uint32_t* values, size_t count) {
-    if (checking_) {
+    if (checking_)
       same_ = same_ && std::memcmp(cursor_, values, count * sizeof(uint32_t)) == 0;
-      cursor_ += count;
-    } else {
-      data_.insert(data_.end(), values, values + count);
-    }
+    else
+      std::memcpy(cursor_, values, count * sizeof(uint32_t));
+    cursor_ += count;
   }
 
  private:
   friend class LayoutRecord;
+  // More than the values one widget notes besides a text's letters and one per graphic.
+  static constexpr size_t kRoom = 96;
+  // Room for `count` more values after the cursor (recording only).
+  void Reserve(size_t count);
+  size_t used() const { return static_cast<size_t>(cursor_ - data_.data()); }
   std::vector<uint32_t> data_;
-  const uint32_t* cursor_ = nullptr;
+  uint32_t* cursor_ = nullptr;
   bool checking_ = false;
   bool same_ = true;
 };
@@ -74,12 +80,13 @@ class LayoutRecord {
  public:
   // Starts a new record (at the start of a pass).
   void Begin();
-  // Notes a widget the pass reached. `measured`: its parent arranges it with a layout group, which
-  // reads its text's size.
-  void Note(const RectTransform& widget, bool measured);
-  // Whether every noted value still reads the same. Only while the scenes keep the shape they had
-  // when the record was made.
-  bool Holds();
+  // Notes a widget the pass reached (`parts`: its RectTransform's parts). `measured`: its parent
+  // arranges it with a layout group, which reads its text's size. Returns the widget's index.
+  size_t Note(const RectTransform& widget, const void* parts, bool measured);
+  // Whether every value noted of the widgets [first, last) still reads the same (all of them
+  // without arguments). Only while the scenes keep the shape they had when the record was made.
+  bool Holds(size_t first, size_t last);
+  bool Holds() { return Holds(0, widgets_.size()); }
   size_t widgetCount() const { return widgets_.size(); }
 
  private:
@@ -90,6 +97,7 @@ class LayoutRecord {
     const Transform* transform;
     const void* parts;            // the RectTransform's Parts
     const Graphic* ownGraphic;    // a selectable's graphic on its own object
+    uint32_t offset;              // where its values start
     bool measured;
   };
   static void Read(const Widget& widget, const Font* defaultFont, LayoutValues& out);

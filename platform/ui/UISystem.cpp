@@ -50,6 +50,14 @@ GameObject* FindHandlerObject(GameObject* hit, bool drag) {
   return nullptr;
 }
 
+// Whether `o` is `root` or lies below it (an empty one counts as below).
+bool Below(const GameObject* o, const GameObject& root) {
+  if (!o) return true;
+  for (const Transform* t = &o->transform(); t; t = t->parent())
+    if (&t->gameObject() == &root) return true;
+  return false;
+}
+
 template <class Fn>
 void Send(GameObject* object, bool drag, Fn&& fn) {
   for (PointerHandler* h : Handlers(object, drag)) {
@@ -73,12 +81,18 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   auto* rect = object.GetComponent<RectTransform>();
   RectTransform::Placement placement;
   bool scrolls = false;
+  size_t index = 0;   // in the record
   if (rect) {
     const RectTransform::Parts& parts = rect->parts();
     // The tint first: nothing else in the pass reads it, so the record notes the tint this pass
     // leaves. Everything else is noted as found, before the widget's own parts rewrite it.
     if (parts.selectable) parts.selectable->UpdateTint();
-    record_.Note(*rect, state.arranged);
+    index = record_.Note(*rect, &parts, state.arranged);
+    // What this widget's own parts may rewrite after it was noted: looked at again after the walk.
+    const bool fits = parts.layout && parts.layout->enabled() && (parts.layout->fitContentWidth || parts.layout->fitContentHeight);
+    if ((parts.safeArea && parts.safeArea->enabled()) || fits) rewritten_.push_back({index, index + 1});
+    if (parts.slider && !(Below(parts.slider->fillRect.get(), object) && Below(parts.slider->handleRect.get(), object)))
+      rewritten_.push_back({0, index});   // a fill or handle elsewhere may have been noted before
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
       state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
@@ -119,6 +133,7 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
         if (!draw) scroll->Glide(gliding_);
         scroll->Clamp();
       }
+      rewritten_.push_back({index + 1, record_.widgetCount()});   // the content, noted before it moved
       if (scroll->isDragging() || scroll->velocity() != glm::vec2(0)) scrolling_ = true;
     }
 }
@@ -128,6 +143,7 @@ void UISystem::Pass(UiDrawContext* draw) {
   hits_.clear();
   scrolling_ = false;
   record_.Begin();
+  rewritten_.clear();
   const uint64_t changes = SceneChanges::Count();
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
@@ -139,8 +155,12 @@ void UISystem::Pass(UiDrawContext* draw) {
   seen_.scrolling = scrolling_;
   // Settled when the pass's own work left every value it read as it found it (a layout group
   // that sized itself to its content, a safe area that fitted itself: the next pass could place
-  // things differently). The record's pointers are only read while the shape is the same.
-  seen_.settled = SceneChanges::Count() == changes && record_.Holds();
+  // things differently). Only widgets noted before the pass could rewrite them are looked at
+  // (a parent's layout group places its children before they are noted). The record's pointers
+  // are only read while the shape is the same.
+  seen_.settled = SceneChanges::Count() == changes;
+  for (size_t i = 0; i < rewritten_.size() && seen_.settled; ++i)
+    seen_.settled = record_.Holds(rewritten_[i].first, rewritten_[i].second);
 }
 
 bool UISystem::LastPassHolds() {

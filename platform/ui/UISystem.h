@@ -25,6 +25,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -100,6 +101,8 @@ class UISystem : public EngineSystem, public RenderOverlay {
   };
   Seen seen_;
   LayoutRecord record_;
+  // Ranges of the record the pass may have rewritten after noting them (see Pass).
+  std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0;
   std::map<int, Pointer> pointers_;
