@@ -308,15 +308,17 @@ void PhysicsWorld::PhysicsStep(float step) {
   }
 
   // Exits: contacts not seen this step, in key order so that runs repeat exactly.
-  std::vector<Ending>& exits = exits_;
-  exits.clear();
+  exitKeys_.clear();
   contacts_.EraseIf([&](uint64_t key, const Contact& c) {
     if (c.seenStep == stepCount_) return false;
-    if (c.entered) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
+    if (c.entered) exitKeys_.push_back(key);
     Forget(key);
     return true;
   });
-  std::sort(exits.begin(), exits.end(), [](const Ending& x, const Ending& y) { return x.key < y.key; });
+  std::sort(exitKeys_.begin(), exitKeys_.end());  // plain integers: cheaper than sorting the exits
+  std::vector<Ending>& exits = exits_;
+  exits.clear();
+  for (uint64_t key : exitKeys_) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
 
   delivering_ = true;
   sends_ = 0;

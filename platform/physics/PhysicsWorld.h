@@ -188,6 +188,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   std::array<uint64_t, kLayerCount + 1> layerMask_{};
   std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
   std::vector<Planned> notices_;                   // scratch of a step
+  std::vector<uint64_t> exitKeys_;                 // scratch of a step
   std::vector<Ending> exits_;                      // scratch of a step
   std::vector<Notice> queued_;                     // exits raised while notifying
   uint32_t stepCount_ = 0;
