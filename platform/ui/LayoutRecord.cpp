@@ -150,10 +150,18 @@ bool LayoutRecord::Holds(size_t first, size_t last) {
   values_.checking_ = true;
   values_.cursor_ = values_.data_.data() + widgets_[first].offset;
   values_.same_ = true;
-  for (size_t i = first; i < last && values_.same_; ++i) Read(widgets_[i], defaultFont_, values_);
+  size_t i = first;
+  for (; i < last && values_.same_; ++i) Read(widgets_[i], defaultFont_, values_);
   values_.checking_ = false;
   values_.cursor_ = recordedEnd;
+  if (!values_.same_) lastDiffering_ = i - 1;
   return values_.same_;
+}
+
+bool LayoutRecord::Holds() {
+  const size_t n = widgets_.size(), k = lastDiffering_;
+  if (k < n && !Holds(k, k + 1)) return false;
+  return Holds(0, n);
 }
 
 }  // namespace platform

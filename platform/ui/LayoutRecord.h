@@ -86,7 +86,9 @@ class LayoutRecord {
   // Whether every value noted of the widgets [first, last) still reads the same (all of them
   // without arguments). Only while the scenes keep the shape they had when the record was made.
   bool Holds(size_t first, size_t last);
-  bool Holds() { return Holds(0, widgets_.size()); }
+  // All of them; the widget that differed last time is looked at first (something moving every
+  // frame is then found at once).
+  bool Holds();
   size_t widgetCount() const { return widgets_.size(); }
 
  private:
@@ -104,6 +106,7 @@ class LayoutRecord {
   std::vector<Widget> widgets_;
   LayoutValues values_;
   const Font* defaultFont_ = nullptr;
+  size_t lastDiffering_ = 0;   // index of the widget Holds() last found changed
 };
 
 }  // namespace platform
