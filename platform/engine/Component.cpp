@@ -83,16 +83,24 @@ void Component::InvokeRepeating(const std::string& name, float delaySeconds, flo
   if (!call || destroyed_) return;
   double now = Engine::Current().clock().time;
   invocations_.push_back(Invocation{name, now + std::max(0.0f, delaySeconds), repeatSeconds, std::move(call)});
+  Engine::Current().NoteInvocationDue(invocations_.back().dueTime);
   Engine::Current().QueueTick(*this);
 }
 
 void Component::CancelInvoke(const std::string& name) {
   for (auto& inv : invocations_)
-    if (inv.name == name) inv.cancelled = true;
+    if (inv.name == name && !inv.cancelled) {
+      inv.cancelled = true;
+      if (Engine::HasCurrent()) Engine::Current().NoteInvocationCancelled();
+    }
 }
 
 void Component::CancelInvoke() {
-  for (auto& inv : invocations_) inv.cancelled = true;
+  for (auto& inv : invocations_)
+    if (!inv.cancelled) {
+      inv.cancelled = true;
+      if (Engine::HasCurrent()) Engine::Current().NoteInvocationCancelled();
+    }
 }
 
 bool Component::IsInvoking(const std::string& name) const {

@@ -78,14 +78,23 @@ void Engine::LogException(const char* where, const Component* component, const c
   Log::Error(fmt::format("Exception in {} of {} on '{}': {}", where, TypeName(component), object, what));
 }
 
-void Engine::SafeCall(const char* where, const Component* component, const std::function<void()>& call) {
+namespace {
+// The engine's own hook calls: the lambda is called directly, without a std::function made for
+// each call (every Awake, OnEnable, Start, OnDisable and OnDestroy goes through here).
+template <class Call>
+void Guarded(const char* where, const Component* component, Call&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    LogException(where, component, e.what());
+    Engine::LogException(where, component, e.what());
   } catch (...) {
-    LogException(where, component, "unknown exception");
+    Engine::LogException(where, component, "unknown exception");
   }
+}
+}  // namespace
+
+void Engine::SafeCall(const char* where, const Component* component, const std::function<void()>& call) {
+  Guarded(where, component, call);
 }
 
 void Engine::IndexSystem(const void* key, EngineSystem* system) {
@@ -103,12 +112,12 @@ void Engine::ActivateComponent(Component& c) {
   if (c.destroyed_ || !c.gameObject_ || !c.gameObject_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    SafeCall("Awake", &c, [&] { c.Awake(); });
+    Guarded("Awake", &c, [&] { c.Awake(); });
     if (c.destroyed_ || !c.gameObject_->activeInHierarchy_) return;
   }
   if (!c.enabled_ || c.enabledCalled_) return;
   c.enabledCalled_ = true;
-  SafeCall("OnEnable", &c, [&] { c.OnEnable(); });
+  Guarded("OnEnable", &c, [&] { c.OnEnable(); });
   if (!c.enabledCalled_) return;  // OnEnable disabled it again
   if (c.started_) {
     RegisterLists(c);
@@ -123,7 +132,7 @@ void Engine::DeactivateComponent(Component& c, bool objectDeactivated) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   UnregisterLists(c);
-  SafeCall("OnDisable", &c, [&] { c.OnDisable(); });
+  Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void Engine::RegisterLists(Component& c) {
@@ -213,7 +222,7 @@ void Engine::RunStarts() {
       c->startQueued_ = false;
       if (c->started_ || c->destroyed_ || !c->enabledCalled_) continue;
       c->started_ = true;
-      SafeCall("Start", c, [&] { c->Start(); });
+      Guarded("Start", c, [&] { c->Start(); });
       if (c->enabledCalled_ && !c->destroyed_) RegisterLists(*c);
     }
   }
@@ -369,6 +378,10 @@ void Engine::RunRoutines(WaitKind phase) {
 }
 
 void Engine::RunInvocations() {
+  // Nothing due and nothing to drop: most frames, while shots and effects wait for their end.
+  if (clock_.time < nextInvocationDue_ - 1e-9) return;
+  // Found again below from what is left; calls made or cancelled meanwhile lower it themselves.
+  nextInvocationDue_ = std::numeric_limits<double>::infinity();
   const size_t n = tickers_.size();
   for (size_t t = 0; t < n; ++t) {
     Component* c = tickers_[t].get();
@@ -387,12 +400,13 @@ void Engine::RunInvocations() {
         call = std::move(inv.call);
         inv.cancelled = true;
       }
-      SafeCall("a delayed call", c, call);
+      Guarded("a delayed call", c, call);
       if (!tickers_[t].get()) break;
     }
     if (Component* alive = tickers_[t].get()) {
       auto& v = alive->invocations_;
       v.erase(std::remove_if(v.begin(), v.end(), [](const Component::Invocation& x) { return x.cancelled; }), v.end());
+      for (const Component::Invocation& x : v) NoteInvocationDue(x.dueTime);
     }
   }
 }
@@ -445,16 +459,14 @@ void Engine::ProcessDestroys() {
   }
 }
 
-namespace {
-void CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
-  out.push_back(&o);
-  for (size_t i = 0; i < o.transform().childCount(); ++i) CollectSubtree(o.transform().GetChild(i)->gameObject(), out);
-}
-}  // namespace
-
 void Engine::DestroyNow(GameObject& object) {
+  // The object and everything under it, parents before their children.
   std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
+  auto collect = [&subtree](auto& self, GameObject& o) -> void {
+    subtree.push_back(&o);
+    for (const auto& child : o.transform_.children_) self(self, *child);
+  };
+  collect(collect, object);
   // OnDisable for everything that was enabled, then OnDestroy, then free.
   Handle<GameObject> self(&object);
   object.destroyed_ = true;
@@ -469,7 +481,7 @@ void Engine::DestroyNow(GameObject& object) {
       o->ForgetLookups();
       c->StopAllCoroutines();
       c->CancelInvoke();
-      if (c->awoken_) SafeCall("OnDestroy", c.get(), [&] { c->OnDestroy(); });
+      if (c->awoken_) Guarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
     }
   }
   for (GameObject* o : subtree) {
@@ -503,7 +515,7 @@ void Engine::DestroyComponentNow(Component& c) {
   c.destroyed_ = true;
   owner->ForgetLookups();
   c.CancelInvoke();
-  if (c.awoken_) SafeCall("OnDestroy", &c, [&] { c.OnDestroy(); });
+  if (c.awoken_) Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
   UnregisterLists(c);
   c.MarkGone();
   auto& list = owner->components_;
@@ -634,7 +646,7 @@ void Engine::SendApplicationPause(bool paused) {
     return true;
   });
   for (auto& h : targets)
-    if (Component* c = h.get()) SafeCall("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
+    if (Component* c = h.get()) Guarded("OnApplicationPause", c, [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
@@ -646,7 +658,7 @@ void Engine::SendApplicationFocus(bool focused) {
     return true;
   });
   for (auto& h : targets)
-    if (Component* c = h.get()) SafeCall("OnApplicationFocus", c, [&] { c->OnApplicationFocus(focused); });
+    if (Component* c = h.get()) Guarded("OnApplicationFocus", c, [&] { c->OnApplicationFocus(focused); });
 }
 
 // ---------------------------------------------------------------- scenes

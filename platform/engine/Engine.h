@@ -20,7 +20,9 @@
 // EngineSystem added with AddSystem and found with GetSystem<T>.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -250,6 +252,12 @@ class Engine {
   // suspends so, cleared when a pass of that phase begins (the pass resumes every such routine,
   // and those that wait for it again set it again). False: the pass has nothing to resume.
   bool fixedWaits_ = false, endOfFrameWaits_ = false;
+  // No delayed call is due before this game time, and none was cancelled since the last pass
+  // (a cancelled call is dropped by the pass, which also lets a component leave tickers_): the
+  // pass has nothing to do before it. Lowered by every new call, minus infinity on a cancel.
+  double nextInvocationDue_ = -std::numeric_limits<double>::infinity();
+  void NoteInvocationDue(double due) { nextInvocationDue_ = std::min(nextInvocationDue_, due); }
+  void NoteInvocationCancelled() { nextInvocationDue_ = -std::numeric_limits<double>::infinity(); }
   size_t liveObjects_ = 0;
   static inline Engine* current_ = nullptr;
   Engine* previous_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,23 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildren) {
   EXPECT_TRUE(Take().empty()) << "an inactive child gets no Start or Update";
 }
 
+TEST_F(LifecycleTest, DestroyingATreeDisablesThenDestroysParentsBeforeChildren) {
+  GameObject* root = GameObject::Create("r");
+  GameObject* first = GameObject::Create("c1", &root->transform());
+  GameObject* grandchild = GameObject::Create("g1", &first->transform());
+  GameObject* second = GameObject::Create("c2", &root->transform());
+  for (GameObject* o : {root, first, grandchild, second}) o->AddComponent<Recorder>();
+  engine.Step(0.01f);
+  Take();
+  Object::Destroy(root);
+  engine.Step(0.01f);
+  std::vector<std::string> ends;
+  for (const std::string& call : Take())
+    if (call.find("OnDisable") != std::string::npos || call.find("OnDestroy") != std::string::npos) ends.push_back(call);
+  EXPECT_EQ(ends, (std::vector<std::string>{"r.OnDisable", "c1.OnDisable", "g1.OnDisable", "c2.OnDisable",
+                                            "r.OnDestroy", "c1.OnDestroy", "g1.OnDestroy", "c2.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, HandleReadsEmptyOnceObjectIsGone) {
   GameObject* a = GameObject::Create("a");
   Counter& counter = a->AddComponent<Counter>();
@@ -153,6 +172,65 @@ TEST_F(LifecycleTest, ThrowingComponentIsLoggedAndOthersRun) {
   ASSERT_EQ(log.errors().size(), 3u);
   EXPECT_NE(log.errors()[0].find("boom"), std::string::npos);
   EXPECT_NE(log.errors()[0].find("Update"), std::string::npos);
+}
+
+// Throws from the one hook named in `throwIn` after noting the call; every hook is noted.
+const char* throwIn = "";
+class HookThrower : public Component {
+ public:
+  void Awake() override { Hook("Awake"); }
+  void OnEnable() override { Hook("OnEnable"); }
+  void Start() override {
+    Invoke("late", 0.01f, [this] { Hook("a delayed call"); });
+    Hook("Start");
+  }
+  void OnDisable() override { Hook("OnDisable"); }
+  void OnDestroy() override { Hook("OnDestroy"); }
+
+ private:
+  void Hook(const std::string& what) {
+    if (journal) journal->push_back("thrower." + what);
+    if (what == throwIn) throw std::runtime_error("boom in " + what);
+  }
+};
+
+TEST_F(LifecycleTest, ThrowingLifecycleHookIsLoggedAndTheLifecycleGoesOn) {
+  // One object's whole life: woken, started, a delayed call, switched off and on, destroyed.
+  auto live = [&] {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<HookThrower>();
+    a->AddComponent<Recorder>();
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    a->SetActive(false);
+    a->SetActive(true);
+    Object::Destroy(a);
+    engine.Step(0.01f);
+    // The per-frame calls depend on where the physics clock stands; the lifecycle's do not.
+    std::vector<std::string> lifecycle;
+    for (std::string& call : Take())
+      if (call.find("Update") == std::string::npos) lifecycle.push_back(std::move(call));
+    return lifecycle;
+  };
+  const size_t objectsBefore = engine.liveObjectCount();
+  throwIn = "";
+  const std::vector<std::string> calm = live();
+  for (const char* hook : {"Awake", "OnEnable", "Start", "a delayed call", "OnDisable", "OnDestroy"}) {
+    SCOPED_TRACE(hook);
+    ASSERT_NE(std::find(calm.begin(), calm.end(), std::string("thrower.") + hook), calm.end());
+    testing_support::ScopedLogCapture log;
+    throwIn = hook;
+    EXPECT_EQ(live(), calm) << "a throwing hook stops neither its own lifecycle nor its neighbours'";
+    throwIn = "";
+    const size_t times = std::string(hook) == "OnEnable" || std::string(hook) == "OnDisable" ? 2u : 1u;
+    ASSERT_EQ(log.errors().size(), times);
+    for (const std::string& e : log.errors()) {
+      EXPECT_NE(e.find(std::string("Exception in ") + hook), std::string::npos) << e;
+      EXPECT_NE(e.find(std::string("boom in ") + hook), std::string::npos) << e;
+      EXPECT_NE(e.find("'a'"), std::string::npos) << e;
+    }
+  }
+  EXPECT_EQ(engine.liveObjectCount(), objectsBefore);
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {

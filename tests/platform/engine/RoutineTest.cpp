@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -283,6 +288,64 @@ TEST(DelayedCalls, CallsThatScheduleCallsRunWithTheirOwnCaptures) {
   EXPECT_FALSE(h.IsInvoking("Later"));
   EXPECT_TRUE(h.IsInvoking("Tick"));
   EXPECT_TRUE(log.errors().empty());
+}
+
+// Every delayed call runs on the first frame at or past its time however it was made (from game
+// code between frames, from another delayed call, repeated), while a far one is pending.
+TEST(DelayedCalls, EachCallRunsOnItsFrameWhileAFarOneWaits) {
+  Engine engine;
+  Host& a = GameObject::Create("a")->AddComponent<Host>();
+  Host& b = GameObject::Create("b")->AddComponent<Host>();
+  struct Ran {
+    std::string name;
+    double due, at;
+  };
+  std::vector<Ran> ran;
+  auto later = [&](Host& h, const std::string& name, float delay, std::function<void()> then = {}) {
+    const double due = engine.clock().time + delay;
+    h.Invoke(name, delay, [&ran, &engine, name, due, then] {
+      ran.push_back({name, due, engine.clock().time});
+      if (then) then();
+    });
+  };
+  later(a, "far", 5.0f);
+  engine.Advance(0.5f);
+  later(b, "soon", 0.1f, [&] { later(a, "chained", 0.0f, [&] { later(b, "chained again", 0.2f); }); });
+  const double tickStart = engine.clock().time + 1.0;
+  int ticks = 0;
+  b.InvokeRepeating("tick", 1.0f, 0.25f, [&] {
+    ran.push_back({"tick", tickStart + 0.25 * ticks++, engine.clock().time});
+  });
+  engine.Advance(4.9f);
+  b.CancelInvoke("tick");
+
+  std::vector<std::string> names;
+  for (const Ran& r : ran) {
+    names.push_back(r.name);
+    EXPECT_GE(r.at, r.due - 1e-6) << r.name;
+    EXPECT_LT(r.at, r.due + 1.0 / 60.0 + 1e-6) << r.name << " ran late";
+  }
+  EXPECT_EQ(std::count(names.begin(), names.end(), "tick"), 16);  // 1.5 s to 5.25 s, every 0.25 s
+  for (const char* name : {"soon", "chained", "chained again", "far"})
+    EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name;
+}
+
+// A cancelled call is dropped on the next frame, so its component leaves the list of components
+// with work pending: when it schedules again it takes its turn after those that stayed.
+TEST(DelayedCalls, ACancelledCallsComponentTakesItsTurnAnew) {
+  Engine engine;
+  Host& a = GameObject::Create("a")->AddComponent<Host>();
+  Host& b = GameObject::Create("b")->AddComponent<Host>();
+  std::vector<std::string> order;
+  a.Invoke("x", 10.0f, [] {});
+  b.Invoke("y", 10.0f, [] {});
+  engine.Advance(0.1f);
+  a.CancelInvoke("x");
+  engine.Advance(0.1f);
+  a.Invoke("z", 0.05f, [&] { order.push_back("a"); });
+  b.Invoke("w", 0.05f, [&] { order.push_back("b"); });
+  engine.Advance(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
 }
 
 TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
