@@ -84,11 +84,23 @@ void GameObject::RefreshActive(bool parentActive) {
     else engine.DeactivateComponent(*c, /*objectDeactivated=*/true);
     if (activeInHierarchy_ != now) return;  // a call switched us back; that call did the rest
   }
-  std::vector<Handle<GameObject>> children;
-  children.reserve(transform_.children_.size());
-  for (auto& child : transform_.children_) children.emplace_back(child.get());
-  for (auto& h : children)
-    if (GameObject* child = h.get())
+  // The children as they are now, held by handle: a call may destroy one or move it elsewhere.
+  // Most objects have a few, kept on the stack (this runs for every object of a scene's teardown).
+  const size_t count = transform_.children_.size();
+  if (count == 0) return;
+  constexpr size_t kOnStack = 16;
+  Handle<GameObject> few[kOnStack];
+  std::vector<Handle<GameObject>> many;
+  Handle<GameObject>* children = few;
+  if (count > kOnStack) {
+    many.reserve(count);
+    for (auto& child : transform_.children_) many.emplace_back(child.get());
+    children = many.data();
+  } else {
+    for (size_t i = 0; i < count; ++i) few[i] = Handle<GameObject>(transform_.children_[i].get());
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (GameObject* child = children[i].get())
       if (&child->transform().parent()->gameObject() == this) child->RefreshActive(activeInHierarchy_);
 }
 

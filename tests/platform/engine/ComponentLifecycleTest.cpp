@@ -127,6 +127,41 @@ TEST_F(LifecycleTest, DestroyingATreeDisablesThenDestroysParentsBeforeChildren) 
                                             "r.OnDestroy", "c1.OnDestroy", "g1.OnDestroy", "c2.OnDestroy"}));
 }
 
+// While a parent is switched off, the first child's OnDisable moves the last child away: the move
+// wins (the moved child stays on under its new parent), for a few children and for many.
+TEST_F(LifecycleTest, ChildMovedAwayDuringItsParentsDeactivationStaysOn) {
+  class MovesAway : public Component {
+   public:
+    Transform* moved = nullptr;
+    Transform* to = nullptr;
+    void OnDisable() override {
+      if (moved) moved->SetParent(to);
+    }
+  };
+  for (int children : {3, 40}) {
+    SCOPED_TRACE(children);
+    GameObject* parent = GameObject::Create("p");
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < children; ++i) kids.push_back(GameObject::Create("c" + std::to_string(i), &parent->transform()));
+    for (GameObject* kid : kids) kid->AddComponent<Recorder>();
+    MovesAway& mover = kids.front()->AddComponent<MovesAway>();
+    mover.moved = &kids.back()->transform();
+    mover.to = &elsewhere->transform();
+    Take();
+    parent->SetActive(false);
+    std::vector<std::string> expected;
+    for (int i = 0; i + 1 < children; ++i) expected.push_back("c" + std::to_string(i) + ".OnDisable");
+    EXPECT_EQ(Take(), expected);
+    EXPECT_TRUE(kids.back()->activeInHierarchy());
+    for (int i = 0; i + 1 < children; ++i) EXPECT_FALSE(kids[i]->activeInHierarchy()) << i;
+    Object::Destroy(parent);
+    Object::Destroy(elsewhere);
+    engine.Step(0.01f);
+    Take();
+  }
+}
+
 TEST_F(LifecycleTest, HandleReadsEmptyOnceObjectIsGone) {
   GameObject* a = GameObject::Create("a");
   Counter& counter = a->AddComponent<Counter>();
