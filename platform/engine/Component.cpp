@@ -29,7 +29,7 @@ bool Component::isActiveAndEnabled() const { return enabledCalled_; }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  SceneChanges::Note();
+  SceneChanges::Note(!gameObject_ || gameObject_->InInterface());
   if (!gameObject_ || destroyed_) return;
   Engine& engine = Engine::Current();
   if (enabled) {

@@ -135,6 +135,7 @@ enum HookBits : uint8_t {
   kHookTriggerStay = 16,
   kHookTriggerExit = 32,
   kHookTriggers = kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit,
+  kInterfacePart = 64,  // the type declares `static constexpr bool kInterfacePart = true`
 };
 
 template <class T>
@@ -147,6 +148,7 @@ constexpr uint8_t HooksOf() {
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) bits |= kHookTriggerEnter;
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) bits |= kHookTriggerStay;
   if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) bits |= kHookTriggerExit;
+  if constexpr (requires { T::kInterfacePart; }) bits |= kInterfacePart;
   return bits;
 }
 }  // namespace detail

@@ -470,7 +470,7 @@ void Engine::DestroyNow(GameObject& object) {
   // OnDisable for everything that was enabled, then OnDestroy, then free.
   Handle<GameObject> self(&object);
   object.destroyed_ = true;
-  SceneChanges::Note();
+  SceneChanges::Note(object.InInterface());
   object.RefreshActive(false);
   if (!self) return;
   for (GameObject* o : subtree) {
@@ -525,7 +525,7 @@ void Engine::DestroyComponentNow(Component& c) {
       break;
     }
   owner->ForgetLookups();
-  SceneChanges::Note();
+  SceneChanges::Note(owner->InInterface());
 }
 
 // ---------------------------------------------------------------- objects
@@ -582,6 +582,7 @@ GameObject* Engine::Instantiate(const GameObject& original, const glm::vec3& pos
       Component* copy = c->clone_(*c);
       copy->gameObject_ = dst.get();
       dst->triggerHooks_ |= copy->hooks_ & detail::kHookTriggers;
+      if (copy->hooks_ & detail::kInterfacePart) dst->interfaceNode_ = true;
       dst->components_.emplace_back(copy);
       map.Add(c.get(), copy);
     }

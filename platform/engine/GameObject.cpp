@@ -10,7 +10,7 @@
 namespace platform {
 
 GameObject::GameObject(std::string name) : ObjectBase(std::move(name)), transform_(*this) {
-  SceneChanges::Note();
+  SceneChanges::Note(false);  // in no tree yet: its parent or its parts tell the interface later
   if (Engine::HasCurrent()) Engine::Current().ObjectCreated();
 }
 
@@ -32,6 +32,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     raw->scene_ = p.scene_;
     raw->isTemplate_ = p.isTemplate_;
     raw->activeInHierarchy_ = p.activeInHierarchy_;
+    if (raw->InInterface()) SceneChanges::Note();  // made inside the interface's trees
   } else {
     Scene& scene = Engine::Current().activeScene();
     scene.AddRoot(std::move(object));
@@ -57,10 +58,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     triggerHooks_ = triggerHooks;
     TellWatcher();
   }
+  if (c->hooks_ & detail::kInterfacePart) interfaceNode_ = true;
   components_.push_back(std::move(component));
   ForgetLookups();
-  SceneChanges::Note();
+  SceneChanges::Note(InInterface());
   if (activeInHierarchy_) Engine::Current().ActivateComponent(*c);
+}
+
+bool GameObject::InInterface() const {
+  for (const GameObject* o = this; o; o = o->transform_.parent_ ? &o->transform_.parent_->gameObject() : nullptr)
+    if (o->interfaceNode_) return true;
+  return false;
 }
 
 void GameObject::SetActive(bool active) {
@@ -74,7 +82,7 @@ void GameObject::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  SceneChanges::Note();
+  SceneChanges::Note(InInterface());
   Engine& engine = Engine::Current();
   // Components may add components or children from their calls: walk by index and by handle.
   for (size_t i = 0; i < components_.size(); ++i) {

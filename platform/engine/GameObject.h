@@ -128,6 +128,9 @@ class GameObject : public detail::ObjectBase {
   void SendTrigger(TriggerPhase phase, Collider& other);
   // Whether a component overriding that hook was ever added to this object (still true after the
   // component went), so that the physics step can skip notices nobody hears.
+  // Whether this object or one above it holds an interface part: a change here may move what the
+  // interface shows or where it catches touches.
+  bool InInterface() const;
   bool HearsTrigger(TriggerPhase phase) const { return triggerHooks_ & TriggerHook(phase); }
 
  private:
@@ -171,6 +174,7 @@ class GameObject : public detail::ObjectBase {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   int layer_ = 0;
+  bool interfaceNode_ = false;  // holds an interface part (see SceneChanges)
   uint8_t triggerHooks_ = 0;  // trigger hooks (detail::HookBits) of the components ever added
   std::string tag_ = "Untagged";
   bool isTemplate_ = false;

@@ -105,7 +105,7 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
   if (from == index) return;
-  SceneChanges::Note();
+  SceneChanges::Note(gameObject_->InInterface());
   auto item = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(item));
@@ -145,8 +145,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   if (!self) return;  // not owned anywhere we know (should not happen)
 
+  const bool wasInInterface = gameObject_->InInterface();
   parent_ = newParent;
-  SceneChanges::Note();
+  SceneChanges::Note(wasInInterface || gameObject_->InInterface());
   Changed();
   Scene* targetScene = nullptr;
   if (newParent) {

@@ -13,6 +13,7 @@ namespace platform {
 
 class Canvas : public Component {
  public:
+  static constexpr bool kInterfacePart = true;  // changes around it count for the interface
   glm::vec2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = -1;   // 0..1; < 0: the UI system's setting (default 0, match width)
   int sortingOrder = 0;

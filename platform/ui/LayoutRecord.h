@@ -4,7 +4,7 @@
 // fitting itself, a layout group sizing itself to its content, a slider placing its fill): a pass
 // whose own work changed something it had read is not settled, and the next frame lays out again
 // until nothing moves. Holds() reads every noted value again and compares.
-// Valid only while the scenes keep their shape (SceneChanges): the record keeps plain pointers to
+// Valid only while the interface's trees keep their shape (SceneChanges::InterfaceCount): the record keeps plain pointers to
 // the widgets, and objects or components switched on or off, added or removed, change what a pass
 // visits; the UI checks the shape first.
 #pragma once

@@ -30,6 +30,7 @@ class Text;
 
 class RectTransform : public Component {
  public:
+  static constexpr bool kInterfacePart = true;  // changes around it count for the interface
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};

@@ -144,7 +144,7 @@ void UISystem::Pass(UiDrawContext* draw) {
   scrolling_ = false;
   record_.Begin();
   rewritten_.clear();
-  const uint64_t changes = SceneChanges::Count();
+  const uint64_t changes = SceneChanges::InterfaceCount();
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
   seen_.sceneChanges = changes;
@@ -158,14 +158,14 @@ void UISystem::Pass(UiDrawContext* draw) {
   // things differently). Only widgets noted before the pass could rewrite them are looked at
   // (a parent's layout group places its children before they are noted). The record's pointers
   // are only read while the shape is the same.
-  seen_.settled = SceneChanges::Count() == changes;
+  seen_.settled = SceneChanges::InterfaceCount() == changes;
   for (size_t i = 0; i < rewritten_.size() && seen_.settled; ++i)
     seen_.settled = record_.Holds(rewritten_[i].first, rewritten_[i].second);
 }
 
 bool UISystem::LastPassHolds() {
   if (seen_.frame < 0 || !seen_.settled || seen_.scrolling) return false;
-  if (SceneChanges::Count() != seen_.sceneChanges) return false;
+  if (SceneChanges::InterfaceCount() != seen_.sceneChanges) return false;
   const Rect safe = Screen::safeArea();
   if (Screen::width() != seen_.width || Screen::height() != seen_.height || matchWidthOrHeight != seen_.match ||
       safe.x != seen_.safeArea.x || safe.y != seen_.safeArea.y || safe.width != seen_.safeArea.width ||

@@ -8,7 +8,8 @@
 // drawing pass of the frame before, or any other) settled (its own work changed nothing it had
 // read), no scroll view is dragged or gliding, the screen size, safe area and canvas match are the
 // same, no object or component of the scenes was created, destroyed, switched on or off or moved
-// in the hierarchy since (SceneChanges), and every value a pass reads of the widgets it visits
+// in the hierarchy in or around the interface's trees since (SceneChanges::InterfaceCount: shots
+// and pickups made on the road do not count), and every value a pass reads of the widgets it visits
 // reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
 // and layout element settings, the measured texts of arranged children, which graphics catch
 // touches, selectables' state and colours, sliders' values, scroll views' settings). A finger held

@@ -312,6 +312,56 @@ TEST(LayoutFreshness, AnUndrawnInterfaceLaysOutOnlyWhenSomethingItReadsChanged) 
   EXPECT_EQ(clicks.count, 1);
 }
 
+namespace {
+struct RoadPart : platform::Component {};
+}  // namespace
+
+// Objects coming and going on the road (shots, pickups) change the scenes' shape but none of the
+// interface's trees: the interface does not lay out for them. Changes in or around its trees do.
+TEST(LayoutFreshness, AnUndrawnInterfaceLaysOutForChangesInItsTreesOnly) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  Clicks clicks;
+  Button& button = MakeButton(w, "Button", {0, 0}, {300, 300});
+  clicks.Attach(button);
+  GameObject* road = GameObject::Create("Road");
+  GameObject* shotTemplate = GameObject::Create("Shot");
+  shotTemplate->SetActive(false);
+  GameObject* shot = nullptr;
+  GameObject* holder = GameObject::Create("Holder");  // a plain object that will carry a canvas
+  GameObject* plainInCanvas = nullptr;
+  EXPECT_GE(u.PassesIn(3), 1u);
+  ASSERT_EQ(u.PassesIn(3), 0u) << "a still interface settles";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool laysOut;  // in the next two frames (a destroyed object goes at the end of its frame)
+  };
+  const Case cases[] = {
+      {"a road object made", [&] { GameObject::Create("Pickup", &road->transform()); }, false},
+      {"a part added to the road", [&] { road->AddComponent<RoadPart>(); }, false},
+      {"that part switched off", [&] { road->GetComponent<RoadPart>()->SetEnabled(false); }, false},
+      {"the road switched off and on", [&] { road->SetActive(false); road->SetActive(true); }, false},
+      {"a shot copied onto the road", [&] { shot = Object::Instantiate(*shotTemplate, &road->transform()); shot->SetActive(true); }, false},
+      {"the shot destroyed", [&] { Object::Destroy(shot); }, false},
+      {"a plain object put under the canvas", [&] { plainInCanvas = GameObject::Create("Plain", &w.canvas->transform()); }, true},
+      {"that plain object switched off", [&] { plainInCanvas->SetActive(false); }, true},
+      {"a part added to it", [&] { plainInCanvas->AddComponent<RoadPart>(); }, true},
+      {"a screen rectangle added to the plain holder", [&] { holder->AddComponent<RectTransform>(); }, true},
+      {"a canvas added to it", [&] { holder->AddComponent<Canvas>(); }, true},
+      {"the canvas holder put under the road", [&] { holder->transform().SetParent(&road->transform()); }, true},
+      {"the road, now above a canvas, switched off", [&] { road->SetActive(false); }, true},
+      {"the button copied", [&] { Object::Instantiate(button.gameObject(), &w.canvas->transform()); }, true},
+      {"the button destroyed", [&] { Object::Destroy(&button.gameObject()); }, true},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(u.PassesIn(2) > 0, c.laysOut) << c.what;
+    EXPECT_EQ(u.PassesIn(2), 0u) << "settled after: " << c.what;
+  }
+}
+
 // What a skipped pass would have given must already be there: each widget below is changed
 // between frames without anything the scenes' shape counts, then read, pressed or touched.
 TEST(LayoutFreshness, AnUndrawnInterfaceMeetsTouchesAndReadersWhereThingsNowAre) {
