@@ -321,9 +321,7 @@ struct RoadPart : platform::Component {};
 TEST(LayoutFreshness, AnUndrawnInterfaceLaysOutForChangesInItsTreesOnly) {
   Undrawn u;
   UiWorld& w = u.w;
-  Clicks clicks;
   Button& button = MakeButton(w, "Button", {0, 0}, {300, 300});
-  clicks.Attach(button);
   GameObject* road = GameObject::Create("Road");
   GameObject* shotTemplate = GameObject::Create("Shot");
   shotTemplate->SetActive(false);
@@ -445,14 +443,7 @@ TEST(LayoutFreshness, AnUndrawnScrollViewGlidesEveryFrameUntilItStops) {
   cr.anchorMin = cr.anchorMax = cr.pivot = {0.5f, 1};
   scroll.content = content;
   u.PassesIn(2);
-  w.input.PointerDown(0, {540, 900});
-  w.engine.StepFrames(1);
-  for (int i = 1; i <= 3; ++i) {
-    w.input.PointerMove(0, {540, 900 + 60.0f * i});
-    w.engine.StepFrames(1);
-  }
-  w.input.PointerUp(0, {540, 1080});
-  w.engine.StepFrames(1);
+  w.Drag({540, 900}, {0, 60}, 3);
   EXPECT_NEAR(cr.anchoredPosition.y, 180, 1e-3);
   // Gliding: one pass a frame, each moving the content a little less.
   float last = cr.anchoredPosition.y, lastStep = 1e9f;

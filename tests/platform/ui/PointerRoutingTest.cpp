@@ -149,14 +149,7 @@ TEST(ScrollRect, DraggingScrollsTheContentWithinItsBoundsAndCancelsTheClick) {
   EXPECT_EQ(hidden.clicks, 0);
 
   // Drag up by 300 pixels, starting on Row0: the list scrolls, Row0 gets its release but no click.
-  w.input.PointerDown(0, {540, 1060});
-  w.engine.StepFrames(1);
-  for (int i = 1; i <= 3; ++i) {
-    w.input.PointerMove(0, {540, 1060 + 100.0f * i});
-    w.engine.StepFrames(1);
-  }
-  w.input.PointerUp(0, {540, 1360});
-  w.engine.StepFrames(1);
+  w.Drag({540, 1060}, {0, 100}, 3);
   EXPECT_EQ(first.downs, 1);
   EXPECT_EQ(first.ups, 1);
   EXPECT_EQ(first.clicks, 0);

@@ -51,6 +51,17 @@ struct UiWorld {
     input.PointerUp(finger, at);
     engine.StepFrames(1);
   }
+  // A finger put down at `from`, moved by `step` in each of `steps` frames, then lifted where it is.
+  void Drag(glm::vec2 from, glm::vec2 step, int steps, int finger = 0) {
+    input.PointerDown(finger, from);
+    engine.StepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+      input.PointerMove(finger, from + step * float(i));
+      engine.StepFrames(1);
+    }
+    input.PointerUp(finger, from + step * float(steps));
+    engine.StepFrames(1);
+  }
 };
 
 inline bool Near(const platform::Rect& r, float x, float y, float w, float h, float eps = 0.01f) {
