@@ -136,7 +136,18 @@ void GameObject::SendTrigger(TriggerPhase phase, Collider& other) {
 detail::ObjectBase* CloneMap::Find(const detail::ObjectBase* original) const {
   auto before = [](const Entry& a, const Entry& b) { return std::less<const detail::ObjectBase*>()(a.original, b.original); };
   if (!sorted_) {
-    std::stable_sort(entries_.begin(), entries_.end(), before);
+    // A copied template is a few dozen objects and components: an insertion sort (stable, as
+    // the last Add must win) sorts that in place, where stable_sort would first allocate a buffer.
+    if (entries_.size() <= kInsertionSortMax) {
+      for (size_t i = 1; i < entries_.size(); ++i) {
+        const Entry e = entries_[i];
+        size_t j = i;
+        for (; j > 0 && before(e, entries_[j - 1]); --j) entries_[j] = entries_[j - 1];
+        entries_[j] = e;
+      }
+    } else {
+      std::stable_sort(entries_.begin(), entries_.end(), before);
+    }
     sorted_ = true;
   }
   auto it = std::upper_bound(entries_.begin(), entries_.end(), Entry{original, nullptr}, before);

@@ -221,6 +221,7 @@ class CloneMap {
     const detail::ObjectBase* original;
     detail::ObjectBase* copy;
   };
+  static constexpr size_t kInsertionSortMax = 48;  // entries sorted in place; more go to stable_sort
   mutable std::vector<Entry> entries_;   // by original once sorted; equal originals in Add order
   mutable bool sorted_ = true;
 };
