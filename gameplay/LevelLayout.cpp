@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/Logs.h"
 #include "gameplay/GoalStage.h"
@@ -196,6 +202,49 @@ void Place(const LevelLayout::Placement& p, platform::Transform& parent, std::ve
   for (const auto& c : p.children) Place(c, t, placed);
 }
 
+// The level files as last read and what they held. Every run builds its road from the same file
+// again, and parsing it was most of that load; the file is still read each time and compared byte
+// for byte, so an edit on disk is seen by the next load. Only files that parsed cleanly are kept:
+// a broken file goes through the full load each time, which says what is wrong with it.
+class ParsedFiles {
+ public:
+  std::shared_ptr<const LevelLayout> Find(const std::string& file, const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = files_.find(file);
+    if (it == files_.end() || it->second.bytes != bytes) return nullptr;
+    return it->second.layout;
+  }
+  void Keep(const std::string& file, std::string bytes, std::shared_ptr<const LevelLayout> layout) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (files_.size() >= kMaxFiles && !files_.count(file)) files_.clear();  // a long test run's many folders
+    files_[file] = {std::move(bytes), std::move(layout)};
+  }
+
+ private:
+  struct Entry {
+    std::string bytes;
+    std::shared_ptr<const LevelLayout> layout;
+  };
+  static constexpr size_t kMaxFiles = 256;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> files_;
+};
+
+ParsedFiles& Parsed() {
+  static ParsedFiles files;
+  return files;
+}
+
+// The whole file, when it is a regular file that reads to its end.
+bool ReadWhole(const std::filesystem::path& file, std::string& bytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 }  // namespace
 
 std::string LevelLayout::ResourcePath(int level) { return "Levels/Level_" + std::to_string(level); }
@@ -236,24 +285,58 @@ platform::GameObject* LevelLayout::Build(const std::string& name, platform::Tran
   return root;
 }
 
+std::shared_ptr<const LevelLayout> LevelLayout::ReadShared(const std::string& resourcesRoot, int level,
+                                                          bool checkTemplates, std::vector<std::string>& problems) {
+  const std::string path = ResourcePath(level);
+  const std::string file = platform::Resources::FileName(path);
+  std::shared_ptr<const LevelLayout> layout;
+  if (platform::Resources::IsValidPath(path)) {
+    const std::filesystem::path full = std::filesystem::path(resourcesRoot) / file;
+    std::string bytes;
+    if (ReadWhole(full, bytes)) {
+      layout = Parsed().Find(full.string(), bytes);
+      if (!layout) {
+        // The same parser the resources loader uses; when it refuses the text, the loader below
+        // reads the file again and words the error.
+        std::optional<json> doc;
+        try {
+          doc = json::parse(bytes);
+        } catch (const json::exception&) {
+        }
+        if (doc) {
+          std::optional<LevelLayout> parsed = Parse(*doc, file, problems);
+          if (!parsed) return nullptr;
+          layout = std::make_shared<const LevelLayout>(std::move(*parsed));
+          Parsed().Keep(full.string(), std::move(bytes), layout);
+        }
+      }
+    }
+  }
+  if (!layout) {
+    platform::Resources::LoadError error;
+    std::optional<json> doc = platform::Resources::LoadJsonFrom(resourcesRoot, path, &error);
+    if (!doc) {
+      if (error.kind != platform::Resources::LoadError::Kind::Missing) problems.push_back(error.Line());
+      return nullptr;
+    }
+    std::optional<LevelLayout> parsed = Parse(*doc, file, problems);
+    if (!parsed) return nullptr;
+    layout = std::make_shared<const LevelLayout>(std::move(*parsed));
+  }
+  if (checkTemplates && !layout->CheckTemplates(file, problems)) return nullptr;
+  return layout;
+}
+
 std::optional<LevelLayout> LevelLayout::Read(const std::string& resourcesRoot, int level, bool checkTemplates,
                                              std::vector<std::string>& problems) {
-  const std::string path = ResourcePath(level);
-  platform::Resources::LoadError error;
-  std::optional<json> doc = platform::Resources::LoadJsonFrom(resourcesRoot, path, &error);
-  if (!doc) {
-    if (error.kind != platform::Resources::LoadError::Kind::Missing) problems.push_back(error.Line());
-    return std::nullopt;
-  }
-  const std::string file = platform::Resources::FileName(path);
-  std::optional<LevelLayout> layout = Parse(*doc, file, problems);
-  if (layout && checkTemplates && !layout->CheckTemplates(file, problems)) return std::nullopt;
-  return layout;
+  std::shared_ptr<const LevelLayout> layout = ReadShared(resourcesRoot, level, checkTemplates, problems);
+  if (!layout) return std::nullopt;
+  return *layout;
 }
 
 platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* parent, std::vector<Placed>* placed) {
   std::vector<std::string> problems;
-  std::optional<LevelLayout> layout = Read(platform::Resources::Root(), level, true, problems);
+  std::shared_ptr<const LevelLayout> layout = ReadShared(platform::Resources::Root(), level, true, problems);
   for (const auto& line : problems) Zelk::Logs::LogError(line);
   if (!layout) return nullptr;
   return layout->Build("Level_" + std::to_string(level), parent, placed);
@@ -261,7 +344,7 @@ platform::GameObject* LevelLayout::LoadAndBuild(int level, platform::Transform* 
 
 std::vector<std::string> LevelLayout::Validate(const std::string& resourcesRoot, int lastLevel, bool checkTemplates) {
   std::vector<std::string> problems;
-  for (int level = 1; level <= lastLevel; ++level) Read(resourcesRoot, level, checkTemplates, problems);
+  for (int level = 1; level <= lastLevel; ++level) ReadShared(resourcesRoot, level, checkTemplates, problems);
   return problems;
 }
 

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class LevelLayout {
   // problems appended to `problems`.
   static std::optional<LevelLayout> Read(const std::string& resourcesRoot, int level, bool checkTemplates,
                                          std::vector<std::string>& problems);
+  // The same, shared: a file read before with the same bytes gives the layout parsed then (the
+  // file is read and compared every time; the templates are checked every time).
+  static std::shared_ptr<const LevelLayout> ReadShared(const std::string& resourcesRoot, int level,
+                                                       bool checkTemplates, std::vector<std::string>& problems);
 
   // The whole load for the spawner: Read from the resources root, then built under `parent`.
   // No file: nullptr and no line. A refused file: nullptr, its problems logged as errors, the same

@@ -142,6 +142,78 @@ TEST_F(LevelLayoutTest, ARefusedFileNamesItsProblemsPlacesNothingAndTheLevelIsGe
   }
 }
 
+// A file read before is not parsed again while its bytes stay the same: every load still reads
+// it, so each edit on disk (one of the same length too) is what the next load gives, a broken file
+// is refused at every load, and the templates are checked again each time.
+TEST_F(LevelLayoutTest, EachLoadGivesTheFileAsItIsOnDiskNow) {
+  auto layout = [](const char* health) {
+    return std::string(R"({"objects": [{"template": "RoadTest/Guard", "fields": {"health": )") + health +
+           R"(}}, {"template": "RoadTest/GoalStage", "position": [0, 0, 90]}]})";
+  };
+  const struct {
+    std::string text;    // written before the load ("" removes the file)
+    float health;        // the guard's health read back (0: nothing read)
+    const char* line;    // the problem reported ("" for none)
+  } steps[] = {
+      {layout("220"), 220, ""},
+      {layout("220"), 220, ""},  // unchanged
+      {layout("330"), 330, ""},  // same length, new value
+      {layout("3e1"), 30, ""},   // same length again
+      {layout("330") + " ", 330, ""},
+      {layout("220").substr(0, 40), 0, "Level_8.json: (file): malformed JSON"},
+      {layout("220").substr(0, 40), 0, "Level_8.json: (file): malformed JSON"},  // told again
+      {layout("220"), 220, ""},  // back to the first text
+      {layout("\"x\""), 0, "Levels/Level_8.json: objects[0].fields.health: expected a number"},
+      {layout("\"x\""), 0, "Levels/Level_8.json: objects[0].fields.health: expected a number"},
+      {layout("1e400"), 0, "Levels/Level_8.json: objects[0].fields.health: the number 1e400 is out of range"},
+      {"", 0, ""},  // no file: nothing and no line
+      {layout("330"), 330, ""},
+  };
+  const fs::path file = root / "Levels" / "Level_8.json";
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i) + ": " + step.text);
+    if (step.text.empty())
+      fs::remove(file);
+    else
+      Write(8, step.text);
+    std::vector<std::string> problems;
+    const std::optional<LevelLayout> read = LevelLayout::Read(root.string(), 8, true, problems);
+    if (step.health != 0) {
+      ASSERT_TRUE(read.has_value());
+      EXPECT_TRUE(problems.empty());
+      ASSERT_EQ(read->objects.size(), 2u);
+      EXPECT_EQ(read->objects[0].health, step.health);
+    } else {
+      EXPECT_FALSE(read.has_value());
+      if (*step.line == 0) {
+        EXPECT_TRUE(problems.empty());
+      } else {
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(step.line), std::string::npos) << problems[0];
+      }
+    }
+  }
+
+  // The same bytes against templates that changed: checked anew.
+  std::vector<std::string> problems;
+  ASSERT_TRUE(LevelLayout::Read(root.string(), 8, true, problems).has_value());
+  platform::Templates::Unregister("RoadTest/Guard");
+  EXPECT_FALSE(LevelLayout::Read(root.string(), 8, true, problems).has_value());
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "Levels/Level_8.json: objects[0].template: no object template named \"RoadTest/Guard\""}));
+
+  // The game's load of an edited file places what the file says now.
+  Write(8, layout("440"));
+  std::vector<LevelLayout::Placed> placed;
+  RegisterRoadTestTemplates();
+  platform::GameObject* built = LevelLayout::LoadAndBuild(8, nullptr, &placed);
+  ASSERT_NE(built, nullptr);
+  ASSERT_FALSE(placed.empty());
+  EXPECT_EQ(placed[0].kind, "Guard");
+  EXPECT_EQ(placed[0].object->GetComponent<ADefender>()->health, 440);
+}
+
 TEST_F(LevelLayoutTest, TheValidatorListsTheProblemsOfEveryLayoutFile) {
   Write(1, kGoodLayout);
   Write(2, R"({"objects": [{"template": "RoadTest/Guard"}, {"template": 5}]})");
