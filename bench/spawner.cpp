@@ -1,6 +1,7 @@
 // Level spawner: building a whole generated road at scene load (the busiest default level: 13
 // objects on the table stretch, 30 pillar rows of 3, marker and end trigger) from the shipped
-// templates, and the per-frame cost of that road standing idle.
+// templates, the designers' first level file read and placed, and the per-frame cost of that
+// road standing idle.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "data/GameData.h"
+#include "gameplay/LevelLayout.h"
 #include "gameplay/LevelSpawner.h"
 #include "persistence/UserData.h"
 #include "platform/engine/Engine.h"
@@ -90,6 +92,25 @@ void BM_SpawnGeneratedLevel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SpawnGeneratedLevel)->Unit(benchmark::kMicrosecond);
+
+// The shipped Levels/Level_1.json as every run of level 1 loads it: the file read, parsed (or
+// found unchanged since the last load), checked against the templates and its objects placed.
+// Not counted: destroying the placed objects (timing paused), the pillar rows the spawner adds.
+void BM_LoadLevelFile(benchmark::State& state) {
+  World w;
+  std::vector<LevelLayout::Placed> placed;
+  for (auto _ : state) {
+    placed.clear();
+    platform::GameObject* level = LevelLayout::LoadAndBuild(1, nullptr, &placed);
+    benchmark::DoNotOptimize(level);
+    state.PauseTiming();
+    if (level) platform::Object::Destroy(level);
+    w.engine.StepFrames(1);
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(placed.size());
+}
+BENCHMARK(BM_LoadLevelFile)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleRoadFrame(benchmark::State& state) {
   World w;

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Logs.h"
 #include "gameplay/GoalStage.h"
@@ -156,7 +159,7 @@ void CheckPlacement(const LevelLayout::Placement& p, const std::string& file, st
                     bool& goal) {
   if (!p.templatePath.empty()) {
     platform::GameObject* prefab = platform::Templates::Load(p.templatePath);
-    if (prefab && prefab->GetComponentInChildren<GoalStage>(true)) goal = true;
+    if (!goal && prefab && prefab->GetComponentInChildren<GoalStage>(true)) goal = true;
     if (!prefab) {
       problems.push_back(file + ": " + p.where + ".template: no object template named \"" + p.templatePath + "\"");
     } else {
@@ -235,14 +238,28 @@ ParsedFiles& Parsed() {
   return files;
 }
 
-// The whole file, when it is a regular file that reads to its end.
-bool ReadWhole(const std::filesystem::path& file, std::string& bytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// The whole file, when it is a regular file that reads to its end. Plain reads into the string:
+// a file stream would allocate (and the allocator tidy up) a buffer larger than a level file at
+// every load.
+bool ReadWhole(const std::string& file, std::string& bytes) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes.resize(static_cast<size_t>(info.st_size) + 1);  // one more: a file that grew is still read whole
+  size_t used = 0;
+  bool ok = true;
+  for (;;) {
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(used);
+  return ok;
 }
 
 }  // namespace
@@ -291,10 +308,11 @@ std::shared_ptr<const LevelLayout> LevelLayout::ReadShared(const std::string& re
   const std::string file = platform::Resources::FileName(path);
   std::shared_ptr<const LevelLayout> layout;
   if (platform::Resources::IsValidPath(path)) {
-    const std::filesystem::path full = std::filesystem::path(resourcesRoot) / file;
-    std::string bytes;
+    const std::string full = (std::filesystem::path(resourcesRoot) / file).string();
+    // Read into a buffer kept from the last load: most loads only compare it with what was kept.
+    thread_local std::string bytes;
     if (ReadWhole(full, bytes)) {
-      layout = Parsed().Find(full.string(), bytes);
+      layout = Parsed().Find(full, bytes);
       if (!layout) {
         // The same parser the resources loader uses; when it refuses the text, the loader below
         // reads the file again and words the error.
@@ -307,7 +325,7 @@ std::shared_ptr<const LevelLayout> LevelLayout::ReadShared(const std::string& re
           std::optional<LevelLayout> parsed = Parse(*doc, file, problems);
           if (!parsed) return nullptr;
           layout = std::make_shared<const LevelLayout>(std::move(*parsed));
-          Parsed().Keep(full.string(), std::move(bytes), layout);
+          Parsed().Keep(full, bytes, layout);
         }
       }
     }
