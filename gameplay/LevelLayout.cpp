@@ -190,18 +190,23 @@ void Place(const LevelLayout::Placement& p, platform::Transform& parent, std::ve
   t.SetLocalPosition(p.position);
   if (p.rotation) t.SetLocalEulerAngles(*p.rotation);
   t.SetLocalScale(p.scale);
-  if (auto* defender = copy->GetComponent<ADefender>()) {
-    if (p.health) defender->SetHealth(*p.health);
-    if (p.cash) defender->SetCashBonus(*p.cash);
-  } else if (auto* cash = copy->GetComponent<Cash>()) {
-    if (p.cash) cash->SetValue(*p.cash);
+  // Only the parts a set field goes to are looked for: a look-up that finds nothing casts every
+  // component of the copy.
+  if (p.health || p.cash) {
+    if (auto* defender = copy->GetComponent<ADefender>()) {
+      if (p.health) defender->SetHealth(*p.health);
+      if (p.cash) defender->SetCashBonus(*p.cash);
+    } else if (p.cash) {
+      if (auto* cash = copy->GetComponent<Cash>()) cash->SetValue(*p.cash);
+    }
   }
   if (p.step)
     if (float* step = StepOf(*copy)) *step = *p.step;
-  if (auto* pillar = copy->GetComponent<Pillar>()) {
-    if (p.rowIndex) pillar->GetRowIndex(*p.rowIndex);
-    if (p.showPercent) pillar->showPercent = *p.showPercent;
-  }
+  if (p.rowIndex || p.showPercent)
+    if (auto* pillar = copy->GetComponent<Pillar>()) {
+      if (p.rowIndex) pillar->GetRowIndex(*p.rowIndex);
+      if (p.showPercent) pillar->showPercent = *p.showPercent;
+    }
   for (const auto& c : p.children) Place(c, t, placed);
 }
 
