@@ -214,6 +214,35 @@ TEST_F(LevelLayoutTest, EachLoadGivesTheFileAsItIsOnDiskNow) {
   EXPECT_EQ(placed[0].object->GetComponent<ADefender>()->health, 440);
 }
 
+// Each field reaches the part it is meant for, and only where it is set.
+TEST_F(LevelLayoutTest, EachFieldIsSetOnItsPart) {
+  Write(9, R"({"objects": [
+    {"template": "RoadTest/Pillar", "fields": {"rowIndex": 4, "showPercent": true, "health": 50, "cash": 9}},
+    {"template": "RoadTest/Pillar", "fields": {"rowIndex": 2}},
+    {"template": "RoadTest/Pillar"},
+    {"template": "RoadTest/Cash", "fields": {"cash": 12}},
+    {"template": "RoadTest/Cash"},
+    {"template": "RoadTest/Guard", "fields": {"cash": 7}},
+    {"template": "RoadTest/GoalStage"}]})");
+  std::vector<LevelLayout::Placed> placed;
+  ASSERT_NE(LevelLayout::LoadAndBuild(9, nullptr, &placed), nullptr);
+  ASSERT_EQ(placed.size(), 7u);
+  auto pillar = [&](size_t i) { return placed[i].object->GetComponent<Pillar>(); };
+  const Pillar fresh;
+  EXPECT_EQ(pillar(0)->rowIndex, 4);
+  EXPECT_TRUE(pillar(0)->showPercent);
+  EXPECT_EQ(pillar(0)->Health(), 50);
+  EXPECT_EQ(pillar(0)->cashBonus, 9u);
+  EXPECT_EQ(pillar(1)->rowIndex, 2);
+  EXPECT_EQ(pillar(1)->showPercent, fresh.showPercent);
+  EXPECT_EQ(pillar(2)->rowIndex, fresh.rowIndex);
+  EXPECT_EQ(placed[3].object->GetComponent<Cash>()->value, 12u);
+  const uint64_t templateValue =
+      platform::Templates::Load("RoadTest/Cash")->GetComponent<Cash>()->value;
+  EXPECT_EQ(placed[4].object->GetComponent<Cash>()->value, templateValue);
+  EXPECT_EQ(placed[5].object->GetComponent<ADefender>()->cashBonus, 7u);
+}
+
 TEST_F(LevelLayoutTest, TheValidatorListsTheProblemsOfEveryLayoutFile) {
   Write(1, kGoodLayout);
   Write(2, R"({"objects": [{"template": "RoadTest/Guard"}, {"template": 5}]})");
