@@ -6,23 +6,21 @@ namespace Brinehold::Skyvolt::ScreenWidgets {
 
 namespace {
 
-platform::RectTransform& RectOf(platform::GameObject& o) {
-  auto* r = o.GetComponent<platform::RectTransform>();
-  return r ? *r : o.AddComponent<platform::RectTransform>();
-}
+// A new widget's rectangle: the object was just made, so it has none to look for.
+platform::RectTransform& NewRect(platform::GameObject& o) { return o.AddComponent<platform::RectTransform>(); }
 
 }  // namespace
 
 platform::GameObject& Stretched(platform::Transform& parent, const std::string& name) {
   platform::GameObject* o = platform::GameObject::Create(name, &parent);
-  RectOf(*o).Stretch();
+  NewRect(*o).Stretch();
   return *o;
 }
 
 platform::GameObject& Node(platform::Transform& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
                            glm::vec2 size) {
   platform::GameObject* o = platform::GameObject::Create(name, &parent);
-  auto& rect = RectOf(*o);
+  auto& rect = NewRect(*o);
   // Anchored at one point with its own size: set directly (SetAnchor would measure the parent
   // chain for a size that is replaced here anyway).
   rect.anchorMin = rect.anchorMax = anchor;
