@@ -40,6 +40,15 @@ SdkRecord& SdkHost::Record(const std::string& name) {
   return *slot;
 }
 
-void SdkHost::BeginFrame() { worker_.Pump(now()); }
+void SdkHost::BeginFrame() {
+  if (worker_.Pump(now()) > 0) FlushRecords();
+}
+
+void SdkHost::Render() { FlushRecords(); }
+
+void SdkHost::FlushRecords() {
+  std::lock_guard<std::mutex> lock(recordMutex_);
+  for (auto& [name, record] : records_) record->Flush();
+}
 
 }  // namespace platform
