@@ -48,7 +48,8 @@ void SdkHost::Render() { FlushRecords(); }
 
 void SdkHost::FlushRecords() {
   std::lock_guard<std::mutex> lock(recordMutex_);
-  for (auto& [name, record] : records_) record->Flush();
+  for (auto& [name, record] : records_)
+    if (record->HasPending()) record->Flush();
 }
 
 }  // namespace platform

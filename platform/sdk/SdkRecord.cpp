@@ -30,6 +30,7 @@ void SdkRecord::WritePending() {
     out_.flush();
   }
   pending_.clear();
+  hasPending_.store(false, std::memory_order_release);
 }
 
 void SdkRecord::OpenFile() {
@@ -60,6 +61,7 @@ void SdkRecord::Append(const nlohmann::json& line) {
     }
     pending_ += text;
     pending_ += '\n';
+    hasPending_.store(true, std::memory_order_release);
     written_ += text.size() + 1;
   }
   kept_.push_back(std::move(text));

@@ -15,6 +15,7 @@
 // frame (and when the record goes); a crash loses at most the lines of the frame it happened in.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -42,6 +43,8 @@ class SdkRecord {
   void Append(const nlohmann::json& line);
   // Writes the lines appended since the last flush to the file.
   void Flush();
+  // Whether lines wait for Flush() (a look without the lock, for the host's frame end).
+  bool HasPending() const { return hasPending_.load(std::memory_order_acquire); }
   std::vector<std::string> lines() const;
   // Every kept line parsed back (for tests and tools).
   std::vector<nlohmann::json> entries() const;
@@ -59,6 +62,7 @@ class SdkRecord {
   std::uintmax_t written_ = 0;
   std::ofstream out_;
   std::string pending_;  // whole lines for the file, not yet written
+  std::atomic<bool> hasPending_{false};
   std::deque<std::string> kept_;
 };
 
