@@ -41,12 +41,13 @@ void SafeArea::Start() {
 void SafeArea::Update() {
   platform::RectTransform* rect = recTransform.get();
   if (!rect) return;
-  if (platform::Screen::width() != width_ || platform::Screen::height() != height_ ||
-      !Same(platform::Screen::safeArea(), safe_) || CanvasScale(*rect) != scale_)
+  const int width = platform::Screen::width(), height = platform::Screen::height();
+  if (width != width_ || height != height_ || !Same(platform::Screen::safeArea(), safe_) ||
+      CanvasScale(*rect, width, height) != scale_)
     Fit();
 }
 
-float SafeArea::CanvasScale(const platform::RectTransform& rect) {
+float SafeArea::CanvasScale(const platform::RectTransform& rect, int screenWidth, int screenHeight) {
   // The enclosing canvas changes only with the scenes' shape (a canvas added or removed, the
   // content moved to another parent); a destroyed canvas changes the shape too.
   const uint64_t shape = platform::SceneChanges::Count();
@@ -60,8 +61,7 @@ float SafeArea::CanvasScale(const platform::RectTransform& rect) {
   if (!canvas) return 1.0f;
   // The canvas's scale is made of the screen's size, its reference size and its match setting
   // alone: it is worked out again only when one of them changed.
-  const ScaleInputs inputs{platform::Screen::width(), platform::Screen::height(), canvas->referenceResolution,
-                           canvas->match()};
+  const ScaleInputs inputs{screenWidth, screenHeight, canvas->referenceResolution, canvas->match()};
   if (!scaleKnown_ || !(inputs == scaleInputs_)) {
     scaleInputs_ = inputs;
     canvasScale_ = Usable(canvas->scaleFactor());
@@ -82,7 +82,7 @@ void SafeArea::Fit() {
   width_ = platform::Screen::width();
   height_ = platform::Screen::height();
   safe_ = platform::Screen::safeArea();
-  scale_ = CanvasScale(*rect);
+  scale_ = CanvasScale(*rect, width_, height_);
   if (width_ > 0 && height_ > 0) {
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     rect->anchorMin = {std::clamp(safe_.x / w, 0.0f, 1.0f), std::clamp(safe_.y / h, 0.0f, 1.0f)};

@@ -55,8 +55,9 @@ class SafeArea : public platform::Component {
 
  private:
   void Fit();
-  // The scale of the canvas this content is drawn on (1 without one or for an unusable scale).
-  float CanvasScale(const platform::RectTransform& rect);
+  // The scale of the canvas this content is drawn on (1 without one or for an unusable scale) on
+  // a screen of the size given (the one Screen reports).
+  float CanvasScale(const platform::RectTransform& rect, int screenWidth, int screenHeight);
 
   int ticket_ = -1;
   // What the last fit was made for.
