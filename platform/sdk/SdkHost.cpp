@@ -47,6 +47,7 @@ void SdkHost::BeginFrame() {
 void SdkHost::Render() { FlushRecords(); }
 
 void SdkHost::FlushRecords() {
+  if (dataDir_.empty()) return;  // records in memory only: nothing ever waits for a file
   std::lock_guard<std::mutex> lock(recordMutex_);
   for (auto& [name, record] : records_)
     if (record->HasPending()) record->Flush();
