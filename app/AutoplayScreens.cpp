@@ -73,11 +73,28 @@ std::string TopScreen(platform::Engine&) {
   return {};
 }
 
+ScreenLog::Shape ScreenLog::CurrentShape() {
+  using Brinehold::Skyvolt::UICtrl;
+  Shape shape;
+  UICtrl* ctrl = UICtrl::Instance();
+  shape.ctrl = ctrl;
+  platform::GameObject* popups = ctrl ? ctrl->Popup.get() : nullptr;
+  platform::GameObject* screens = ctrl ? ctrl->UI.get() : nullptr;
+  shape.popups = popups;
+  shape.screens = screens;
+  // With both layers inside the interface's trees, every change the screen on top can follow from
+  // (a panel switched on or off above or below them, added, removed, renamed, moved) grows the
+  // interface's count, while shots and pickups made and destroyed on the road do not.
+  shape.interfaceOnly = popups && screens && popups->InInterface() && screens->InInterface();
+  shape.count = shape.interfaceOnly ? platform::SceneChanges::InterfaceCount() : platform::SceneChanges::Count();
+  return shape;
+}
+
 void ScreenLog::Look(platform::Engine& engine) {
   if (frame_++ % kEvery != 0) return;
-  // The screen on top follows from the scenes' shape alone (which panels are active, their names
+  // The screen on top follows from the screens' shape alone (which panels are active, their names
   // and order): while it stays, the last look's answer stands.
-  const uint64_t shape = platform::SceneChanges::Count();
+  const Shape shape = CurrentShape();
   if (looked_ && shape == lookedShape_) return;
   looked_ = true;
   lookedShape_ = shape;

@@ -60,9 +60,21 @@ class ScreenLog {
   std::string Json() const;
 
  private:
+  // What the last look's answer was made from: the screen controller and its two layers, and the
+  // shape count that covers them (the interface's own while both layers lie in its trees).
+  struct Shape {
+    const void* ctrl = nullptr;
+    const void* popups = nullptr;
+    const void* screens = nullptr;
+    bool interfaceOnly = false;
+    uint64_t count = 0;
+    bool operator==(const Shape&) const = default;
+  };
+  static Shape CurrentShape();
+
   int frame_ = 0;
   bool looked_ = false;
-  uint64_t lookedShape_ = 0;  // SceneChanges count of the last look
+  Shape lookedShape_;
   std::vector<std::string> met_;
 };
 

@@ -15,6 +15,11 @@ struct Excutor::Queues {
   std::deque<platform::Routine> enumerators;
   // The one wait-for-network object shared by every network wait; made on first use (main thread).
   std::unique_ptr<platform::WaitUntil> ieWaitInternet;
+  // How many entries each queue holds, kept under its lock: the frame's step looks at these first
+  // and takes no lock for a queue that is empty (most frames). An entry appended by another thread
+  // right after the look is taken next frame, as it would be had it come just after the step.
+  std::atomic<std::size_t> taskCount{0};
+  std::atomic<std::size_t> routineCount{0};
 
   const platform::WaitUntil& WaitInternet() {
     if (!ieWaitInternet)
@@ -24,10 +29,12 @@ struct Excutor::Queues {
   void Push(Callback callback) {
     std::lock_guard lock(tasksLock);
     tasks.push_back(std::move(callback));
+    taskCount.store(tasks.size(), std::memory_order_release);
   }
   void Push(platform::Routine routine) {
     std::lock_guard lock(enumeratorsLock);
     enumerators.push_back(std::move(routine));
+    routineCount.store(enumerators.size(), std::memory_order_release);
   }
 };
 
@@ -117,11 +124,12 @@ platform::Routine Excutor::IEWaitInternet(std::weak_ptr<Queues> q, platform::Rou
 void Excutor::ExcuteTasks() {
   Queues& q = *queues_;
   Callback task;
-  {
+  if (q.taskCount.load(std::memory_order_acquire) > 0) {
     std::lock_guard lock(q.tasksLock);
     if (!q.tasks.empty()) {
       task = std::move(q.tasks.front());
       q.tasks.pop_front();
+      q.taskCount.store(q.tasks.size(), std::memory_order_release);
     }
   }
   // Run outside the lock: a library thread scheduling meanwhile never waits on game code.
@@ -129,11 +137,12 @@ void Excutor::ExcuteTasks() {
   if (task) task();
 
   platform::Routine routine;
-  {
+  if (q.routineCount.load(std::memory_order_acquire) > 0) {
     std::lock_guard lock(q.enumeratorsLock);
     if (!q.enumerators.empty()) {
       routine = std::move(q.enumerators.front());
       q.enumerators.pop_front();
+      q.routineCount.store(q.enumerators.size(), std::memory_order_release);
     }
   }
   if (routine.valid()) StartCoroutine(std::move(routine));

@@ -228,14 +228,21 @@ void AutoPilot::ChooseLane() {
     return a.z != b.z ? a.z < b.z : a.minX != b.minX ? a.minX < b.minX : a.worth < b.worth;
   });
 
+  // How far the plane gets towards a lane before each object, and how much the object weighs,
+  // depend on the object's distance only: worked out once per object, not once per lane.
+  reach_.clear();
+  for (const Seen& s : ahead) {
+    const float dz = std::max(0.0f, s.z - at.z);
+    reach_.push_back({1 - std::pow(kEaseKeep, 60 * dz / speed), 1 / (1 + dz / 10)});
+  }
+
   float bestX = targetX_, bestScore = -1e30f;
   for (float lane = -laneLimit; lane <= laneLimit + 1e-3f; lane += laneStep) {
     float score = 0;
-    for (const Seen& s : ahead) {
-      const float dz = std::max(0.0f, s.z - at.z);
-      const float share = 1 - std::pow(kEaseKeep, 60 * dz / speed);
-      const float x = at.x + (lane - at.x) * share;
-      const float weight = 1 / (1 + dz / 10);
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+      const Seen& s = ahead[i];
+      const float x = at.x + (lane - at.x) * reach_[i].share;
+      const float weight = reach_[i].weight;
       if (x + halfWidth > s.minX && x - halfWidth < s.maxX) score += s.worth * weight;
       if (s.gunLane && std::abs(x - 0.5f * (s.minX + s.maxX)) < 1.5f) score += kGunLane * weight;
     }

@@ -79,6 +79,11 @@ class AutoPilot : public platform::Component {
   platform::Handle<PlayerCtrl> player_;
   platform::Handle<MachineCollector> group_;
   std::vector<Seen> ahead_;     // kept between choices: no allocation per choice
+  struct Reach {
+    float share;   // of the way from the plane's x to the lane's, covered by the object's z
+    float weight;  // nearer objects weigh more
+  };
+  std::vector<Reach> reach_;    // one per entry of ahead_
 
   RunRecord record_;
   int frames_ = 0;

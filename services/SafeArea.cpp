@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneChanges.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,11 +16,7 @@ SafeArea::BannerSource& Source() {
   return source;
 }
 
-float ScaleOf(const platform::RectTransform& rect) {
-  const platform::Canvas* canvas = rect.rootCanvas();
-  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-  return scale > 0 && std::isfinite(scale) ? scale : 1.0f;
-}
+float Usable(float scale) { return scale > 0 && std::isfinite(scale) ? scale : 1.0f; }
 
 bool Same(const platform::Rect& a, const platform::Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -44,9 +41,33 @@ void SafeArea::Start() {
 void SafeArea::Update() {
   platform::RectTransform* rect = recTransform.get();
   if (!rect) return;
-  if (platform::Screen::width() != width_ || platform::Screen::height() != height_ ||
-      !Same(platform::Screen::safeArea(), safe_) || ScaleOf(*rect) != scale_)
+  const int width = platform::Screen::width(), height = platform::Screen::height();
+  if (width != width_ || height != height_ || !Same(platform::Screen::safeArea(), safe_) ||
+      CanvasScale(*rect, width, height) != scale_)
     Fit();
+}
+
+float SafeArea::CanvasScale(const platform::RectTransform& rect, int screenWidth, int screenHeight) {
+  // The enclosing canvas changes only with the scenes' shape (a canvas added or removed, the
+  // content moved to another parent); a destroyed canvas changes the shape too.
+  const uint64_t shape = platform::SceneChanges::Count();
+  if (!canvasKnown_ || shape != canvasShape_) {
+    canvas_ = rect.rootCanvas();
+    canvasShape_ = shape;
+    canvasKnown_ = true;
+    scaleKnown_ = false;
+  }
+  const platform::Canvas* canvas = canvas_.get();
+  if (!canvas) return 1.0f;
+  // The canvas's scale is made of the screen's size, its reference size and its match setting
+  // alone: it is worked out again only when one of them changed.
+  const ScaleInputs inputs{screenWidth, screenHeight, canvas->referenceResolution, canvas->match()};
+  if (!scaleKnown_ || !(inputs == scaleInputs_)) {
+    scaleInputs_ = inputs;
+    canvasScale_ = Usable(canvas->scaleFactor());
+    scaleKnown_ = true;
+  }
+  return canvasScale_;
 }
 
 void SafeArea::OnDestroy() {
@@ -61,7 +82,7 @@ void SafeArea::Fit() {
   width_ = platform::Screen::width();
   height_ = platform::Screen::height();
   safe_ = platform::Screen::safeArea();
-  scale_ = ScaleOf(*rect);
+  scale_ = CanvasScale(*rect, width_, height_);
   if (width_ > 0 && height_ > 0) {
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     rect->anchorMin = {std::clamp(safe_.x / w, 0.0f, 1.0f), std::clamp(safe_.y / h, 0.0f, 1.0f)};

@@ -15,13 +15,17 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+#include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/input/Input.h"
 
 namespace platform {
+class Canvas;
 class RectTransform;
 }
 
@@ -51,12 +55,28 @@ class SafeArea : public platform::Component {
 
  private:
   void Fit();
+  // The scale of the canvas this content is drawn on (1 without one or for an unusable scale) on
+  // a screen of the size given (the one Screen reports).
+  float CanvasScale(const platform::RectTransform& rect, int screenWidth, int screenHeight);
 
   int ticket_ = -1;
   // What the last fit was made for.
   int width_ = 0, height_ = 0;
   platform::Rect safe_{};
   float scale_ = 0;
+  // The enclosing canvas as found at scene shape `canvasShape_`, and its scale for the inputs below.
+  struct ScaleInputs {
+    int width = 0, height = 0;
+    glm::vec2 reference{0};
+    float match = 0;
+    bool operator==(const ScaleInputs&) const = default;
+  };
+  platform::Handle<platform::Canvas> canvas_;
+  uint64_t canvasShape_ = 0;
+  bool canvasKnown_ = false;
+  ScaleInputs scaleInputs_;
+  float canvasScale_ = 1;
+  bool scaleKnown_ = false;
 };
 
 }  // namespace Brinehold::Skyvolt

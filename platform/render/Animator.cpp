@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <map>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -30,31 +31,47 @@ const std::string& Animator::NameOf(int id) const {
   return it == HashNames().end() ? none : it->second;
 }
 
+int Animator::FindName(const std::string& name) const {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+int Animator::NameNumber(const std::string& name) {
+  const int found = FindName(name);
+  if (found >= 0) return found;
+  names_.push_back(name);
+  named_.push_back(Name{});
+  return static_cast<int>(names_.size()) - 1;
+}
+
 void Animator::AddState(const std::string& name, Motion motion, const std::string& next) {
   states_.push_back({name, motion, next});
-  if (current_.empty()) current_ = name;
+  const int number = NameNumber(name);
+  if (named_[number].state < 0) named_[number].state = static_cast<int>(states_.size()) - 1;
+  nextOf_.push_back(next.empty() ? -1 : NameNumber(next));
+  axisOf_.push_back(glm::length(motion.axis) > 0 ? glm::normalize(motion.axis) : glm::vec3(0, 1, 0));
+  if (names_[currentName_].empty()) currentName_ = number;
 }
 
-void Animator::AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
+void Animator::AddTransition(Transition transition) {
+  links_.push_back({transition.from.empty() ? -1 : NameNumber(transition.from), NameNumber(transition.to),
+                    NameNumber(transition.parameter)});
+  transitions_.push_back(std::move(transition));
+}
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) { named_[NameNumber(name)].boolValue = value; }
 void Animator::SetBool(int id, bool value) { SetBool(NameOf(id), value); }
 bool Animator::GetBool(const std::string& name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  const int number = FindName(name);
+  return number >= 0 && named_[number].boolValue;
 }
-void Animator::SetTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::SetTrigger(const std::string& name) { named_[NameNumber(name)].triggerSet = true; }
 void Animator::SetTrigger(int id) { SetTrigger(NameOf(id)); }
-void Animator::ResetTrigger(const std::string& name) { triggers_[name] = false; }
+void Animator::ResetTrigger(const std::string& name) { named_[NameNumber(name)].triggerSet = false; }
 bool Animator::IsTriggerSet(const std::string& name) const {
-  auto it = triggers_.find(name);
-  return it != triggers_.end() && it->second;
-}
-
-const Animator::State* Animator::FindState(const std::string& name) const {
-  for (const auto& s : states_)
-    if (s.name == name) return &s;
-  return nullptr;
+  const int number = FindName(name);
+  return number >= 0 && named_[number].triggerSet;
 }
 
 Transform* Animator::Target() const {
@@ -63,40 +80,45 @@ Transform* Animator::Target() const {
   return own.childCount() > 0 ? own.GetChild(0) : &own;
 }
 
-void Animator::Enter(const std::string& name) {
-  current_ = name;
+void Animator::Enter(int name) {
+  currentName_ = name;
   stateTime_ = 0;
 }
 
 void Animator::Start() {
-  if (current_.empty() && !states_.empty()) current_ = states_.front().name;
+  if (names_[currentName_].empty() && !states_.empty()) currentName_ = NameNumber(states_.front().name);
 }
 
 void Animator::Update() {
   if (states_.empty()) return;
   float dt = Time::deltaTime() * speed;
   // Transitions: the first that matches wins; a trigger is used up.
-  for (const auto& t : transitions_) {
-    if (!t.from.empty() && t.from != current_) continue;
-    if (t.to == current_ && t.from.empty() && !t.isTrigger) continue;   // a bool holding its state
-    bool fire = t.isTrigger ? IsTriggerSet(t.parameter) : (GetBool(t.parameter) == t.value);
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    const Link& l = links_[i];
+    const bool isTrigger = transitions_[i].isTrigger;
+    if (l.from >= 0 && l.from != currentName_) continue;
+    if (l.to == currentName_ && l.from < 0 && !isTrigger) continue;   // a bool holding its state
+    Name& parameter = named_[l.parameter];
+    bool fire = isTrigger ? parameter.triggerSet : (parameter.boolValue == transitions_[i].value);
     if (!fire) continue;
-    if (t.isTrigger) triggers_[t.parameter] = false;
-    Enter(t.to);
+    if (isTrigger) parameter.triggerSet = false;
+    Enter(l.to);
     break;
   }
   stateTime_ += dt;
-  const State* s = FindState(current_);
-  if (!s) return;
-  if (s->motion.duration > 0 && stateTime_ >= s->motion.duration) {
-    Enter(s->next.empty() ? states_.front().name : s->next);
-    s = FindState(current_);
-    if (!s) return;
+  int index = named_[currentName_].state;
+  if (index < 0) return;
+  if (states_[index].motion.duration > 0 && stateTime_ >= states_[index].motion.duration) {
+    const int next = nextOf_[index];
+    Enter(next < 0 ? NameNumber(states_.front().name) : next);
+    index = named_[currentName_].state;
+    if (index < 0) return;
   }
+  const State* s = &states_[index];
+  const glm::vec3 axis = axisOf_[index];
   const Motion& m = s->motion;
   const float t = stateTime_;
   const float phase = glm::two_pi<float>() * m.frequency * t;
-  glm::vec3 axis = glm::length(m.axis) > 0 ? glm::normalize(m.axis) : glm::vec3(0, 1, 0);
   Offset o;
   switch (m.kind) {
     case MotionKind::None: break;

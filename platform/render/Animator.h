@@ -11,7 +11,6 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,8 @@ class Animator : public Component {
   void ResetTrigger(const std::string& name);
   bool IsTriggerSet(const std::string& name) const;
 
-  const std::string& currentState() const { return current_; }
-  bool IsInState(const std::string& name) const { return current_ == name; }
+  const std::string& currentState() const { return names_[currentName_]; }
+  bool IsInState(const std::string& name) const { return currentState() == name; }
   float stateTime() const { return stateTime_; }
 
   void Start() override;
@@ -84,17 +83,33 @@ class Animator : public Component {
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 scale{1};
   };
-  const State* FindState(const std::string& name) const;
-  void Enter(const std::string& name);
+  // Every name the animator knows (states, their next states, transitions' ends and parameters)
+  // has a small number, its place in names_; the frame's work compares numbers, not strings.
+  struct Name {
+    int state = -1;         // the first state of that name, or -1
+    bool boolValue = false;
+    bool triggerSet = false;
+  };
+  struct Link {             // a transition by numbers
+    int from;               // -1: from any state
+    int to;
+    int parameter;
+  };
+  int NameNumber(const std::string& name);        // adds the name when new
+  int FindName(const std::string& name) const;    // -1 when unknown
+  void Enter(int name);
   void Apply(const Offset& next);
   Transform* Target() const;
   const std::string& NameOf(int id) const;
 
   std::vector<State> states_;
+  std::vector<int> nextOf_;                 // per state: the number of its next state's name (-1: the first)
+  std::vector<glm::vec3> axisOf_;           // per state: its motion's axis, normalised
   std::vector<Transition> transitions_;
-  std::map<std::string, bool> bools_;
-  std::map<std::string, bool> triggers_;
-  std::string current_;
+  std::vector<Link> links_;                 // per transition
+  std::vector<std::string> names_{std::string()};  // number 0 is the empty name
+  std::vector<Name> named_{Name{}};
+  int currentName_ = 0;
   float stateTime_ = 0;
   Offset applied_;
 };

@@ -40,6 +40,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+  // Nothing alive and no burst to come (most effects, most frames): nothing to step.
+  if (particles_.empty() && !(emitting_ && loop)) return;
   float dt = Time::deltaTime();
   for (auto& p : particles_) {
     p.age += dt;

@@ -40,6 +40,17 @@ SdkRecord& SdkHost::Record(const std::string& name) {
   return *slot;
 }
 
-void SdkHost::BeginFrame() { worker_.Pump(now()); }
+void SdkHost::BeginFrame() {
+  if (worker_.Pump(now()) > 0) FlushRecords();
+}
+
+void SdkHost::Render() { FlushRecords(); }
+
+void SdkHost::FlushRecords() {
+  if (dataDir_.empty()) return;  // records in memory only: nothing ever waits for a file
+  std::lock_guard<std::mutex> lock(recordMutex_);
+  for (auto& [name, record] : records_)
+    if (record->HasPending()) record->Flush();
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@
 // - Get<T>() creates the SDK T (constructed as T(SdkHost&)) on first use and keeps it until the
 //   host goes; the SDK thread is stopped (pending answers dropped) before any SDK is destroyed.
 // - Record(name) is the JSON-lines record "<data folder>/<name>" (memory only without a folder),
-//   keeping `recordLines` lines in memory when that is given (0: SdkRecord's defaults).
+//   keeping `recordLines` lines in memory when that is given (0: SdkRecord's defaults). Every
+//   record is flushed to its file after the frame's SDK answers and at the end of each frame.
 #pragma once
 
 #include <memory>
@@ -64,6 +65,7 @@ class SdkHost : public EngineSystem {
   Engine& engine() { return engine_; }
 
   void BeginFrame() override;
+  void Render() override;  // the frame's end: the records' lines go to their files
 
  private:
   Engine& engine_;
@@ -75,6 +77,7 @@ class SdkHost : public EngineSystem {
   std::vector<std::shared_ptr<void>> order_;  // creation order, destroyed newest first
   std::mutex recordMutex_;
   std::unordered_map<std::string, std::unique_ptr<SdkRecord>> records_;
+  void FlushRecords();
   SdkWorker worker_;
 };
 

@@ -15,7 +15,22 @@ SdkRecord::SdkRecord(std::string path, std::uintmax_t maxBytes, std::size_t kept
 
 SdkRecord::~SdkRecord() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (out_.is_open()) out_.flush();
+  WritePending();
+}
+
+void SdkRecord::Flush() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  WritePending();
+}
+
+void SdkRecord::WritePending() {
+  if (pending_.empty()) return;
+  if (out_.is_open()) {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    out_.flush();
+  }
+  pending_.clear();
+  hasPending_.store(false, std::memory_order_release);
 }
 
 void SdkRecord::OpenFile() {
@@ -40,9 +55,13 @@ void SdkRecord::Append(const nlohmann::json& line) {
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::lock_guard<std::mutex> lock(mutex_);
   if (out_.is_open()) {
-    if (written_ >= maxBytes_) RollOver();
-    out_ << text << '\n';
-    out_.flush();
+    if (written_ >= maxBytes_) {
+      WritePending();  // the lines before the bound stay in the old file
+      RollOver();
+    }
+    pending_ += text;
+    pending_ += '\n';
+    hasPending_.store(true, std::memory_order_release);
     written_ += text.size() + 1;
   }
   kept_.push_back(std::move(text));

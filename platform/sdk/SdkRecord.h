@@ -9,8 +9,13 @@
 // the file is the record, and a long session must not grow by every line it writes. A caller that
 // keeps no folder and reads nothing back (autoplay on a fresh save) gives a short `keptLines` so
 // that its session stays flat too.
+//
+// Lines reach the file whole, in one write per Flush(): the SDK host flushes every record after the
+// SDK thread's answers of a frame and again at the frame's end, so the file is complete after each
+// frame (and when the record goes); a crash loses at most the lines of the frame it happened in.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -36,6 +41,10 @@ class SdkRecord {
   ~SdkRecord();
 
   void Append(const nlohmann::json& line);
+  // Writes the lines appended since the last flush to the file.
+  void Flush();
+  // Whether lines wait for Flush() (a look without the lock, for the host's frame end).
+  bool HasPending() const { return hasPending_.load(std::memory_order_acquire); }
   std::vector<std::string> lines() const;
   // Every kept line parsed back (for tests and tools).
   std::vector<nlohmann::json> entries() const;
@@ -44,6 +53,7 @@ class SdkRecord {
  private:
   void OpenFile();
   void RollOver();
+  void WritePending();  // under mutex_
 
   mutable std::mutex mutex_;
   std::string path_;
@@ -51,6 +61,8 @@ class SdkRecord {
   std::size_t keptLines_;  // 0: by kind
   std::uintmax_t written_ = 0;
   std::ofstream out_;
+  std::string pending_;  // whole lines for the file, not yet written
+  std::atomic<bool> hasPending_{false};
   std::deque<std::string> kept_;
 };
 

@@ -1,10 +1,12 @@
 #include "services/SafeArea.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "tests/startup/StartupWorld.h"
 
 namespace {
@@ -141,6 +143,50 @@ TEST_F(SafeAreaTest, ItStopsListeningWhenDestroyedAndCountsNoSourceAsNoBanner) {
   SafeArea::ClearBannerSource();
   SafeArea& plain = Content(1920, {0, 0, 1080, 1920});
   EXPECT_FLOAT_EQ(plain.recTransform->sizeDelta.y, 0);
+}
+
+// The canvas scale is what the fit reads every frame: each thing the scale is made of, changed
+// after the first fit, must fit the content again (the scale is not worked out anew each frame).
+TEST_F(SafeAreaTest, EveryChangeOfTheCanvasScaleIsFittedAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::Canvas&, platform::RectTransform&)> change;
+    float ratio;  // canvas units per pixel afterwards, on the 1080 x 2400 screen
+  } cases[] = {
+      {"the reference size halved", [](platform::Canvas& c, platform::RectTransform&) { c.referenceResolution = {540, 960}; }, 0.5f},
+      {"the canvas matches the height", [](platform::Canvas& c, platform::RectTransform&) { c.matchWidthOrHeight = 1; }, 0.8f},
+      {"the interface's own setting matches the height",
+       [this](platform::Canvas&, platform::RectTransform&) { engine.AddSystem<platform::UISystem>().matchWidthOrHeight = 1; },
+       0.8f},
+      {"moved under a canvas twice the reference size",
+       [](platform::Canvas&, platform::RectTransform& rect) {
+         auto* other = platform::GameObject::Create("Other");
+         other->AddComponent<platform::Canvas>().referenceResolution = {2160, 3840};
+         rect.transform().SetParent(&other->transform(), false);
+       },
+       2.0f},
+      {"moved out of any canvas",
+       [](platform::Canvas&, platform::RectTransform& rect) { rect.transform().SetParent(nullptr, false); }, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    banner.height = 100;
+    SafeArea& area = Content(2400, {0, 0, 1080, 2400});
+    platform::RectTransform& rect = *area.recTransform;
+    platform::Canvas& canvas = *rect.transform().parent()->gameObject().GetComponent<platform::Canvas>();
+    Frames(3);
+    ASSERT_FLOAT_EQ(area.heightRatio, 1);
+    c.change(canvas, rect);
+    Frames(1);
+    EXPECT_FLOAT_EQ(area.heightRatio, c.ratio);
+    EXPECT_FLOAT_EQ(rect.sizeDelta.y, -100 * c.ratio);
+    Frames(2);  // and it stays so
+    EXPECT_FLOAT_EQ(area.heightRatio, c.ratio);
+    platform::Object::Destroy(&canvas.gameObject());
+    platform::Object::Destroy(&rect.gameObject());
+    Frames(1);
+    if (auto* ui = engine.GetSystem<platform::UISystem>()) ui->matchWidthOrHeight = 0;
+  }
 }
 
 }  // namespace

@@ -120,10 +120,16 @@ TEST(SdkRecord, AppendsLinesAndRollsOverAtItsBound) {
   }
   ASSERT_TRUE(std::filesystem::exists(path + ".1"));
   EXPECT_LE(std::filesystem::file_size(path), 200u);
-  std::ifstream in(path);
-  std::string line, last;
-  while (std::getline(in, line)) last = line;
-  EXPECT_EQ(nlohmann::json::parse(last)["n"], 9);
+  // The older file and the newer one hold every line once, in order, each file only whole lines.
+  auto numbers = [](const std::string& file) {
+    std::vector<int> n;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) n.push_back(nlohmann::json::parse(line)["n"]);
+    return n;
+  };
+  std::vector<int> older = numbers(path + ".1"), newer = numbers(path);
+  EXPECT_EQ(older, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(newer, (std::vector<int>{5, 6, 7, 8, 9}));
 
   // A long session keeps only a short tail in memory (the file is the record); a record without a
   // file keeps far more, since its memory is all there is.
@@ -135,6 +141,40 @@ TEST(SdkRecord, AppendsLinesAndRollsOverAtItsBound) {
   EXPECT_EQ(withFile.lines().size(), SdkRecord::kKeptLinesWithFile);
   EXPECT_EQ(withFile.entries().back()["n"], 999);
   EXPECT_EQ(memoryOnly.lines().size(), 1000u);
+  std::filesystem::remove_all(dir);
+}
+
+// What a developer tailing the record sees: after each frame the file holds every line of it,
+// those the game wrote during the frame and those of the SDK thread's answers.
+TEST(SdkRecord, TheFileHoldsEveryLineOfAFrameOnceTheFrameIsOver) {
+  auto dir = std::filesystem::temp_directory_path() / ("sdkrecord-frames-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "analytics.jsonl").string();
+  auto onDisk = [&] {
+    std::vector<int> n;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) n.push_back(nlohmann::json::parse(line)["n"]);
+    return n;
+  };
+  {
+    Engine engine;
+    SdkHost& host = SdkHost::Install(engine, SdkSettings(), dir.string());
+    SdkRecord& record = host.Record("analytics.jsonl");
+    engine.StepFrames(1);
+    record.Append({{"n", 1}});                                          // the game, between frames
+    host.Post(0, [&record] { record.Append({{"n", 2}}); });             // an answer, due next frame
+    host.Post(1.0, [&record] { record.Append({{"n", 4}}); });           // an answer a second later
+    engine.StepFrames(1);
+    EXPECT_EQ(onDisk(), (std::vector<int>{1, 2}));
+    record.Append({{"n", 3}});
+    engine.StepFrames(1);
+    EXPECT_EQ(onDisk(), (std::vector<int>{1, 2, 3}));
+    engine.StepFrames(60);
+    EXPECT_EQ(onDisk(), (std::vector<int>{1, 2, 3, 4}));
+    record.Append({{"n", 5}});                                          // the last line, then the end
+  }
+  EXPECT_EQ(onDisk(), (std::vector<int>{1, 2, 3, 4, 5}));
   std::filesystem::remove_all(dir);
 }
 
