@@ -179,6 +179,7 @@ bool UISystem::LastPassHolds() {
   // Nothing the record read was given a new value since it last matched: it still does.
   const uint64_t writes = InterfaceWrites::Count();
   if (writes == seen_.writes) return true;
+  ++looks_;
   if (!record_.Holds()) return false;
   seen_.writes = writes;   // every value matched at this count
   return true;

@@ -64,6 +64,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   bool IsPointerOverUI(glm::vec2 pixel) const { return RaycastTopmost(pixel) != nullptr; }
   // Layout passes run so far, drawing passes included (tests and benchmarks).
   uint64_t passCount() const { return passes_; }
+  // Value-by-value looks at the last pass's record so far (taken only when something it reads
+  // was written since it last matched).
+  uint64_t lookCount() const { return looks_; }
 
  private:
   struct WalkState {
@@ -112,6 +115,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0;
+  uint64_t looks_ = 0;
   std::map<int, Pointer> pointers_;
 };
 

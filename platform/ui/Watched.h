@@ -132,6 +132,11 @@ class Watched {
   {
     return a.value_ == b;
   }
+  friend bool operator==(const Watched& a, const char* b)
+    requires std::is_same_v<T, std::string>
+  {
+    return a.value_ == b;
+  }
   friend bool operator==(const Watched& a, std::nullptr_t)
     requires detail::PointerLike<T>
   {
