@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -126,6 +127,7 @@ void LayoutRecord::Begin() {
   values_.checking_ = false;
   values_.cursor_ = values_.data_.data();
   defaultFont_ = Font::Default().get();
+  pass_ = InterfaceWrites::BeginPass();
 }
 
 const Font* LayoutRecord::DefaultFont() {
@@ -143,6 +145,7 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
                  static_cast<uint32_t>(values_.used()),
                  measured};
   widgets_.push_back(w);
+  rect.gameObject().MarkLaidOut(pass_);
   // Room for every value but a text's letters (which make their own): the most a widget notes.
   values_.Reserve(LayoutValues::kRoom + parts.graphics.size());
   Read(w, defaultFont_, values_);

@@ -177,8 +177,9 @@ bool UISystem::LastPassHolds() {
       safe.height != seen_.safeArea.height)
     return false;
   // Nothing the record read was given a new value since it last matched: it still does.
+  // (Only while this interface ran the latest pass: the objects' stamps are its own.)
   const uint64_t writes = InterfaceWrites::Count();
-  if (writes == seen_.writes) return true;
+  if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return true;
   ++looks_;
   if (!record_.Holds()) return false;
   seen_.writes = writes;   // every value matched at this count

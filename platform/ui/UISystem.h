@@ -13,9 +13,10 @@
 // reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
 // and layout element settings, the measured texts of arranged children, which graphics catch
 // touches, selectables' state and colours, sliders' values, scroll views' settings).
-// Those values count their writes (InterfaceWrites, Watched.h): while the count is the one at which
-// the record last matched, it holds without a look; otherwise the record is compared value by
-// value, so a value written and written back costs a look but no pass. Not counted, and so not
+// Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
+// an object this pass noted): while the count is the one at which the record last matched and no
+// other interface ran a pass since, it holds without a look; otherwise the record is compared
+// value by value, so a value written and written back costs a look but no pass. Not counted, and so not
 // seen until something else is written: a slider's fill or handle, or a scroll view's content,
 // that holds no interface part and is destroyed (a pass would do nothing with it either). A finger held
 // still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
