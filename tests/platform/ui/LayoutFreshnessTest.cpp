@@ -537,6 +537,8 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
   GameObject* otherContent = w.Widget("Other content", {0, 0}, {200, 900}, view);
   GameObject* road = GameObject::Create("Road");
   GameObject* pickup = GameObject::Create("Pickup", &road->transform());
+  GameObject* hidden = w.Widget("Hidden", {0, 0}, {100, 100});   // a widget on a screen not shown
+  hidden->SetActive(false);
   const std::shared_ptr<Font> ownFont = Font::Load(Font::DefaultPath());
   const std::string defaultPath = Font::DefaultPath();
   ASSERT_TRUE(Font::Default() && ownFont) << "the tests' font";
@@ -547,7 +549,7 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
     const char* what;
     std::function<void()> change;
     uint64_t passes;   // in the next frame
-    bool counted;      // InterfaceWrites grew
+    bool counted;      // the change made InterfaceWrites grow
   };
   const Case cases[] = {
       // New values: one row per kind of value a pass reads.
@@ -622,12 +624,16 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
       {"the same scroll view settings", [&] { scroll.content = otherContent; scroll.vertical = false; }, 0, false},
       {"a picture's colour (drawing only)", [&] { picture.color = Color(0, 1, 0, 1); }, 0, false},
       {"a road object moved and scaled", [&] { road->transform().SetLocalPosition({1, 2, 3}); pickup->transform().SetLocalScale({2, 2, 2}); }, 0, false},
+      {"a hidden widget moved and scaled", [&] { hidden->transform().SetLocalPosition({5, 5, 0}); hidden->transform().SetLocalScale({0.5f, 0.5f, 1}); }, 0, false},
+      // Another interface laid out since: the stamps on this one's widgets are no longer the
+      // latest, so their moves go uncounted and the count is not trusted.
+      {"another interface's pass, then the button moved", [&] { InterfaceWrites::BeginPass(); place.SetLocalPosition({20, 0, 0}); }, 1, false},
   };
   for (const Case& c : cases) {
     const uint64_t writes = InterfaceWrites::Count();
     c.change();
-    EXPECT_EQ(u.PassesIn(1), c.passes) << c.what;
     EXPECT_EQ(InterfaceWrites::Count() != writes, c.counted) << c.what;
+    EXPECT_EQ(u.PassesIn(1), c.passes) << c.what;
     u.PassesIn(3);
     const uint64_t looks = w.ui.lookCount();
     EXPECT_EQ(u.PassesIn(2), 0u) << "settled after: " << c.what;
