@@ -16,11 +16,11 @@
 // Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
 // an object this pass noted): while the count is the one at which the record last matched and no
 // other interface ran a pass since, it holds without a look; otherwise the record is compared
-// value by value, so a value written and written back costs a look but no pass. Not counted, and so not
-// seen until something else is written: a slider's fill or handle, or a scroll view's content,
-// that holds no interface part and is destroyed (a pass would do nothing with it either). A finger held
-// still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
-// or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
+// value by value, so a value written and written back costs a look but no pass. Not counted, and
+// so not seen until something else is written: a slider's fill or handle, or a scroll view's
+// content, that holds no interface part and is destroyed (a pass would do nothing with it either).
+// A finger held still or moving over no scroll view costs no pass; a press, a release, a slider
+// moved, a text or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
