@@ -146,6 +146,7 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
                  measured};
   widgets_.push_back(w);
   rect.gameObject().MarkLaidOut(pass_);
+  if (measured && parts.text) parts.text->text.MarkRead(pass_);   // Read notes its words
   // Room for every value but a text's letters (which make their own): the most a widget notes.
   values_.Reserve(LayoutValues::kRoom + parts.graphics.size());
   Read(w, defaultFont_, values_);
