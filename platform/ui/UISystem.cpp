@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/engine/SceneChanges.h"
 #include "platform/engine/Time.h"
 #include "platform/render/EnabledList.h"
@@ -95,7 +96,7 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       rewritten_.push_back({0, index});   // a fill or handle elsewhere may have been noted before
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
-      state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+      state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
       state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
     }
     if (parts.layout && parts.layout->enabled()) parts.layout->Arrange();
@@ -142,12 +143,16 @@ void UISystem::Pass(UiDrawContext* draw) {
   ++passes_;
   hits_.clear();
   scrolling_ = false;
+  // The count before the walk: a value the pass itself rewrites (a tint, a child a layout group
+  // places) leaves the count ahead, and the next look compares once before trusting it again.
+  const uint64_t writes = InterfaceWrites::Count();
   record_.Begin();
   rewritten_.clear();
   const uint64_t changes = SceneChanges::InterfaceCount();
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
   seen_.sceneChanges = changes;
+  seen_.writes = writes;
   seen_.width = Screen::width();
   seen_.height = Screen::height();
   seen_.safeArea = Screen::safeArea();
@@ -171,7 +176,14 @@ bool UISystem::LastPassHolds() {
       safe.x != seen_.safeArea.x || safe.y != seen_.safeArea.y || safe.width != seen_.safeArea.width ||
       safe.height != seen_.safeArea.height)
     return false;
-  return record_.Holds();
+  // Nothing the record read was given a new value since it last matched: it still does.
+  // (Only while this interface ran the latest pass: the objects' stamps are its own.)
+  const uint64_t writes = InterfaceWrites::Count();
+  if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return true;
+  ++looks_;
+  if (!record_.Holds()) return false;
+  seen_.writes = writes;   // every value matched at this count
+  return true;
 }
 
 void UISystem::Layout() {

@@ -12,9 +12,15 @@
 // and pickups made on the road do not count), and every value a pass reads of the widgets it visits
 // reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
 // and layout element settings, the measured texts of arranged children, which graphics catch
-// touches, selectables' state and colours, sliders' values, scroll views' settings). A finger held
-// still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
-// or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
+// touches, selectables' state and colours, sliders' values, scroll views' settings).
+// Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
+// an object this pass noted, a text's words only while this pass measured them): while the count is the one at which the record last matched and no
+// other interface ran a pass since, it holds without a look; otherwise the record is compared
+// value by value, so a value written and written back costs a look but no pass. Not counted, and
+// so not seen until something else is written: a slider's fill or handle, or a scroll view's
+// content, that holds no interface part and is destroyed (a pass would do nothing with it either).
+// A finger held still or moving over no scroll view costs no pass; a press, a release, a slider
+// moved, a text or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
@@ -59,6 +65,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   bool IsPointerOverUI(glm::vec2 pixel) const { return RaycastTopmost(pixel) != nullptr; }
   // Layout passes run so far, drawing passes included (tests and benchmarks).
   uint64_t passCount() const { return passes_; }
+  // Value-by-value looks at the last pass's record so far (taken only when something it reads
+  // was written since it last matched).
+  uint64_t lookCount() const { return looks_; }
 
  private:
   struct WalkState {
@@ -90,10 +99,11 @@ class UISystem : public EngineSystem, public RenderOverlay {
 
   std::vector<Hit> hits_;
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
-  // What the last pass saw, for LayoutIsCurrent.
+  // What the last pass saw, for LastPassHolds.
   struct Seen {
     long long frame = -1;           // frame count of the last pass
     uint64_t sceneChanges = 0;
+    uint64_t writes = 0;            // InterfaceWrites when the record was last known to match
     int width = 0, height = 0;
     Rect safeArea;
     float match = 0;
@@ -106,6 +116,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0;
+  uint64_t looks_ = 0;
   std::map<int, Pointer> pointers_;
 };
 
