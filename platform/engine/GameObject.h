@@ -90,6 +90,13 @@ class GameObject : public detail::ObjectBase {
     if (lookups_.size() < kMaxLookups) lookups_.push_back({key, found});
     return found;
   }
+  // Calls `visit(Component&)` for each component not marked destroyed, in order (what a system that
+  // sorts an object's components by kind in one pass uses instead of one look-up per kind).
+  template <class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (const auto& c : components_)
+      if (!c->destroyed_) visit(*c);
+  }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)

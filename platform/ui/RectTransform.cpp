@@ -1,6 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -157,22 +160,89 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 p) const {
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+namespace {
+
+// What a component is to a widget, by its type: each type is cast once per program, then known by
+// its type_info (the parts are found again whenever an object's components change: at every screen
+// build, thousands of times a reload).
+enum PartKind : uint16_t {
+  kCanvasPart = 1 << 0,
+  kSafeAreaPart = 1 << 1,
+  kGroupPart = 1 << 2,
+  kLayoutPart = 1 << 3,
+  kElementPart = 1 << 4,
+  kSliderPart = 1 << 5,
+  kSelectablePart = 1 << 6,
+  kScrollPart = 1 << 7,
+  kMaskPart = 1 << 8,
+  kTextPart = 1 << 9,
+  kGraphicPart = 1 << 10,
+};
+
+uint16_t KindsOf(const Component& c) {
+  struct Known {
+    const std::type_info* type;
+    uint16_t kinds;
+  };
+  // The interface lives on the game's thread; a thread of its own (tests) learns the types again.
+  thread_local std::vector<Known> known;
+  const std::type_info& type = typeid(c);
+  for (const Known& k : known)
+    if (k.type == &type) return k.kinds;
+  uint16_t kinds = 0;
+  if (dynamic_cast<const Canvas*>(&c)) kinds |= kCanvasPart;
+  if (dynamic_cast<const SafeArea*>(&c)) kinds |= kSafeAreaPart;
+  if (dynamic_cast<const CanvasGroup*>(&c)) kinds |= kGroupPart;
+  if (dynamic_cast<const LayoutGroup*>(&c)) kinds |= kLayoutPart;
+  if (dynamic_cast<const LayoutElement*>(&c)) kinds |= kElementPart;
+  if (dynamic_cast<const Slider*>(&c)) kinds |= kSliderPart;
+  if (dynamic_cast<const Selectable*>(&c)) kinds |= kSelectablePart;
+  if (dynamic_cast<const ScrollRect*>(&c)) kinds |= kScrollPart;
+  if (dynamic_cast<const RectMask*>(&c)) kinds |= kMaskPart;
+  if (dynamic_cast<const Text*>(&c)) kinds |= kTextPart;
+  if (dynamic_cast<const Graphic*>(&c)) kinds |= kGraphicPart;
+  known.push_back({&type, kinds});
+  return kinds;
+}
+
+// The first component of a kind, as GetComponent finds it (the kind says the cast holds).
+template <class T>
+void First(T*& slot, Component& c, uint16_t kinds, uint16_t kind) {
+  if ((kinds & kind) && !slot) slot = static_cast<T*>(&c);
+}
+
+}  // namespace
+
 const RectTransform::Parts& RectTransform::parts() const {
   const GameObject& o = gameObject();
   if (parts_.version == o.componentsVersion()) return parts_.parts;
   Parts& p = parts_.parts;
-  p.canvas = o.GetComponent<Canvas>();
-  p.safeArea = o.GetComponent<SafeArea>();
-  p.group = o.GetComponent<CanvasGroup>();
-  p.layout = o.GetComponent<LayoutGroup>();
-  p.element = o.GetComponent<LayoutElement>();
-  p.slider = o.GetComponent<Slider>();
-  p.selectable = o.GetComponent<Selectable>();
-  p.scroll = o.GetComponent<ScrollRect>();
-  p.mask = o.GetComponent<RectMask>() != nullptr;
-  p.text = o.GetComponent<Text>();
+  p.canvas = nullptr;
+  p.safeArea = nullptr;
+  p.group = nullptr;
+  p.layout = nullptr;
+  p.element = nullptr;
+  p.slider = nullptr;
+  p.selectable = nullptr;
+  p.scroll = nullptr;
+  p.mask = false;
+  p.text = nullptr;
   p.graphics.clear();
-  o.GetComponents(p.graphics);
+  o.ForEachComponent([&p](Component& c) {
+    const uint16_t kinds = KindsOf(c);
+    if (!kinds) return;
+    First(p.canvas, c, kinds, kCanvasPart);
+    First(p.safeArea, c, kinds, kSafeAreaPart);
+    First(p.group, c, kinds, kGroupPart);
+    First(p.layout, c, kinds, kLayoutPart);
+    First(p.element, c, kinds, kElementPart);
+    First(p.slider, c, kinds, kSliderPart);
+    First(p.selectable, c, kinds, kSelectablePart);
+    First(p.scroll, c, kinds, kScrollPart);
+    First(p.text, c, kinds, kTextPart);
+    if (kinds & kMaskPart) p.mask = true;
+    if (kinds & kGraphicPart) p.graphics.push_back(static_cast<Graphic*>(&c));
+  });
   parts_.version = o.componentsVersion();
   return p;
 }
