@@ -65,6 +65,10 @@ class LayoutValues {
 
  private:
   friend class LayoutRecord;
+  void Rewind() {
+    checking_ = false;
+    cursor_ = data_.data();
+  }
   // More than the values one widget notes besides a text's letters and one per graphic.
   static constexpr size_t kRoom = 96;
   // Room for `count` more values after the cursor (recording only).
@@ -90,6 +94,20 @@ class LayoutRecord {
   // frame is then found at once).
   bool Holds();
   size_t widgetCount() const { return widgets_.size(); }
+  // The index the next Note() returns.
+  size_t nextIndex() const { return redoing_ ? redoFirst_ + redoWidgets_.size() : widgets_.size(); }
+
+  // Every widget whose noted values no longer all read the same, in record order, into `out`.
+  // False (and `out` incomplete) when more than `most` differ or anything may have changed for
+  // all of them (the default font).
+  bool Differing(std::vector<size_t>& out, size_t most);
+
+  // Notes the widgets [first, last) again, in place: the next Note() calls replace them, from
+  // `first` on (a part of the interface laid out again). Their values may take more or less room
+  // than before (a text of another length). EndRedo() puts them in; false when the walk noted
+  // another number of widgets (the record then no longer matches the interface: lay out again).
+  void BeginRedo(size_t first, size_t last);
+  bool EndRedo();
 
  private:
   // What is found of a widget once per record (its parts, the selectable's own graphic): answers
@@ -105,6 +123,11 @@ class LayoutRecord {
   static void Read(const Widget& widget, const Font* defaultFont, LayoutValues& out);
   std::vector<Widget> widgets_;
   LayoutValues values_;
+  // A part noted again: its widgets and values, put into the record by EndRedo.
+  bool redoing_ = false;
+  size_t redoFirst_ = 0, redoLast_ = 0;
+  std::vector<Widget> redoWidgets_;
+  LayoutValues redoValues_;
   const Font* defaultFont_ = nullptr;
   size_t lastDiffering_ = 0;   // index of the widget Holds() last found changed
 };

@@ -76,6 +76,14 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
   return canvases;
 }
 
+namespace {
+// The graphic a selectable tints (its target, else the graphic on its own object).
+const Graphic* TintTarget(const Selectable& s, const RectTransform::Parts& parts) {
+  if (const Graphic* g = s.targetGraphic.get()) return g;
+  return parts.graphics.empty() ? nullptr : parts.graphics.front();
+}
+}  // namespace
+
 void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   if (!object.activeInHierarchy()) return;
   auto* rect = object.GetComponent<RectTransform>();
@@ -88,11 +96,27 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     // leaves. Everything else is noted as found, before the widget's own parts rewrite it.
     if (parts.selectable) parts.selectable->UpdateTint();
     index = record_.Note(*rect, &parts, state.arranged);
+    {
+      // Where a later pass starts when this widget changed: its parent when the parent's layout
+      // group measures and places it, the outermost slider or scroll view it belongs to.
+      uint32_t from = static_cast<uint32_t>(index);
+      if (state.arranged && state.parentIndex != kNone) from = state.parentIndex;
+      if (state.owner != kNone) from = std::min(from, state.owner);
+      Visit v{&object, state, {}, kNone, from, parts.canvas != nullptr,
+              parts.selectable ? TintTarget(*parts.selectable, parts) : nullptr};
+      if (state.parent) v.parentPlacement = *state.parent;
+      if (index == visits_.size())
+        visits_.push_back(v);
+      else
+        visits_[index] = v;
+    }
     // What this widget's own parts may rewrite after it was noted: looked at again after the walk.
     const bool fits = parts.layout && parts.layout->enabled() && (parts.layout->fitContentWidth || parts.layout->fitContentHeight);
     if ((parts.safeArea && parts.safeArea->enabled()) || fits) rewritten_.push_back({index, index + 1});
-    if (parts.slider && !(Below(parts.slider->fillRect.get(), object) && Below(parts.slider->handleRect.get(), object)))
+    if (parts.slider && !(Below(parts.slider->fillRect.get(), object) && Below(parts.slider->handleRect.get(), object))) {
       rewritten_.push_back({0, index});   // a fill or handle elsewhere may have been noted before
+      partsAlone_ = false;
+    }
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
       state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
@@ -114,7 +138,8 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
         graphic->Populate(*draw, placement);
       }
       if (graphic->raycastTarget && state.blocksRaycasts)
-        hits_.push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect});
+        hitsInto_->push_back(
+            {Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect, static_cast<uint32_t>(index)});
     }
     scrolls = rect->parts().scroll != nullptr;
     if (scrolls || rect->parts().mask) {
@@ -122,30 +147,58 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
       state.clip = true;
     }
+    state.parentIndex = static_cast<uint32_t>(index);
+    if (state.owner == kNone && (scrolls || rect->parts().slider)) state.owner = static_cast<uint32_t>(index);
+  } else {
+    state.parentIndex = kNone;
   }
   state.parent = rect ? &placement : nullptr;
   state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
+  if (rect) visits_[index].end = static_cast<uint32_t>(record_.nextIndex());
   if (scrolls)
     if (auto* scroll = rect->parts().scroll) {
       if (!scroll->isDragging()) {
         if (!draw) scroll->Glide(gliding_);
         scroll->Clamp();
       }
-      rewritten_.push_back({index + 1, record_.widgetCount()});   // the content, noted before it moved
+      rewritten_.push_back({index + 1, record_.nextIndex()});   // the content, noted before it moved
       if (scroll->isDragging() || scroll->velocity() != glm::vec2(0)) scrolling_ = true;
+      if (hitsInto_ == &hits_) {   // a pass over everything
+        scrolls_.push_back(scroll);
+        if (!Below(scroll->content.get(), object)) partsAlone_ = false;
+      }
     }
+}
+
+void UISystem::WalkEverything(UiDrawContext* draw) {
+  hits_.clear();
+  hitsInto_ = &hits_;
+  scrolling_ = false;
+  record_.Begin();
+  visits_.clear();
+  scrolls_.clear();
+  rewritten_.clear();
+  partsAlone_ = true;
+  for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+  // A graphic two selectables tint takes the tint of the later one: laying out one of them alone
+  // would leave the other's.
+  std::vector<const Graphic*> tinted;
+  for (const Visit& v : visits_)
+    if (v.tinted) tinted.push_back(v.tinted);
+  std::sort(tinted.begin(), tinted.end());
+  if (std::adjacent_find(tinted.begin(), tinted.end()) != tinted.end()) partsAlone_ = false;
 }
 
 void UISystem::Pass(UiDrawContext* draw) {
   ++passes_;
-  hits_.clear();
-  scrolling_ = false;
-  record_.Begin();
-  rewritten_.clear();
   const uint64_t changes = SceneChanges::InterfaceCount();
-  for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+  WalkEverything(draw);
+  Seal(changes);
+}
+
+void UISystem::Seal(uint64_t changes) {
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
   seen_.sceneChanges = changes;
   seen_.width = Screen::width();
@@ -163,15 +216,89 @@ void UISystem::Pass(UiDrawContext* draw) {
     seen_.settled = record_.Holds(rewritten_[i].first, rewritten_[i].second);
 }
 
-bool UISystem::LastPassHolds() {
+bool UISystem::PassOverParts() {
+  if (!partsAlone_ || visits_.size() != record_.widgetCount()) return false;
+  for (const ScrollRect* s : scrolls_)
+    if (s->isDragging() || s->velocity() != glm::vec2(0)) return false;
+  // Where to start for each changed widget; a change that reaches further needs everything.
+  starts_.clear();
+  for (size_t d : differing_) {
+    const Visit& v = visits_[d];
+    if (v.whole || visits_[v.from].whole) return false;
+    const RectTransform::Parts& parts = v.object->GetComponent<RectTransform>()->parts();
+    if (parts.selectable && TintTarget(*parts.selectable, parts) != v.tinted) return false;
+    if (parts.slider && !(Below(parts.slider->fillRect.get(), *v.object) && Below(parts.slider->handleRect.get(), *v.object)))
+      return false;
+    if (parts.scroll && !Below(parts.scroll->content.get(), *v.object)) return false;
+    starts_.push_back(v.from);
+  }
+  std::sort(starts_.begin(), starts_.end());
+  starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+
+  ++passes_;
+  const uint64_t changes = SceneChanges::InterfaceCount();
+  scrolling_ = false;
+  rewritten_.clear();
+  size_t coveredTo = 0;   // parts lie inside an earlier one up to here
+  for (size_t start : starts_) {
+    if (start < coveredTo) continue;
+    const Visit& v = visits_[start];
+    const size_t end = v.end;
+    coveredTo = end;
+    // The part's hits lie together in the list: laid out into a list of their own, then put in
+    // their place (later siblings and higher canvases stay on top).
+    const auto byWidget = [](const Hit& h, uint32_t i) { return h.widget < i; };
+    const size_t lo = std::lower_bound(hits_.begin(), hits_.end(), uint32_t(start), byWidget) - hits_.begin();
+    const size_t hi = std::lower_bound(hits_.begin() + lo, hits_.end(), uint32_t(end), byWidget) - hits_.begin();
+    WalkState state = v.state;
+    const RectTransform::Placement parent = v.parentPlacement;
+    if (state.parent) state.parent = &parent;
+    GameObject& object = *v.object;
+    partHits_.clear();
+    hitsInto_ = &partHits_;
+    record_.BeginRedo(start, end);
+    Walk(object, state, nullptr);
+    hitsInto_ = &hits_;
+    if (!record_.EndRedo()) {
+      // The walk met another tree than the record's (nothing should do that without changing
+      // the shape): lay out everything.
+      WalkEverything(nullptr);
+      Seal(changes);
+      return true;
+    }
+    if (partHits_.size() == hi - lo) {
+      std::copy(partHits_.begin(), partHits_.end(), hits_.begin() + lo);
+    } else {
+      hits_.erase(hits_.begin() + lo, hits_.begin() + hi);
+      hits_.insert(hits_.begin() + lo, partHits_.begin(), partHits_.end());
+    }
+  }
+  Seal(changes);
+  return true;
+}
+
+bool UISystem::LastPassComparable() const {
   if (seen_.frame < 0 || !seen_.settled || seen_.scrolling) return false;
   if (SceneChanges::InterfaceCount() != seen_.sceneChanges) return false;
   const Rect safe = Screen::safeArea();
-  if (Screen::width() != seen_.width || Screen::height() != seen_.height || matchWidthOrHeight != seen_.match ||
-      safe.x != seen_.safeArea.x || safe.y != seen_.safeArea.y || safe.width != seen_.safeArea.width ||
-      safe.height != seen_.safeArea.height)
-    return false;
-  return record_.Holds();
+  return Screen::width() == seen_.width && Screen::height() == seen_.height && matchWidthOrHeight == seen_.match &&
+         safe.x == seen_.safeArea.x && safe.y == seen_.safeArea.y && safe.width == seen_.safeArea.width &&
+         safe.height == seen_.safeArea.height;
+}
+
+bool UISystem::LayOutIfStale() {
+  if (!LastPassComparable()) {
+    Pass(nullptr);
+    return true;
+  }
+  if (record_.Holds()) return false;
+  // Few widgets change at a time (a popup scaling in, a pulsing button): those are found and only
+  // what they can affect is laid out again.
+  constexpr size_t kMostAlone = 24;
+  differing_.clear();
+  if (record_.Differing(differing_, kMostAlone) && !differing_.empty() && PassOverParts()) return true;
+  Pass(nullptr);
+  return true;
 }
 
 void UISystem::Layout() {
@@ -180,9 +307,8 @@ void UISystem::Layout() {
 }
 
 bool UISystem::Refresh() {
-  if (LastPassHolds()) return false;
-  Layout();
-  return true;
+  gliding_ = 0;
+  return LayOutIfStale();
 }
 
 void UISystem::AppendOverlay(FrameData& frame) {
@@ -207,12 +333,10 @@ GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
 
 void UISystem::BeginFrame() {
   InputSystem* input = Engine::Current().GetSystem<InputSystem>();
-  if (!LastPassHolds()) {
-    // Scroll views glide once a frame, in this pass only.
-    gliding_ = Time::unscaledDeltaTime();
-    Pass(nullptr);
-    gliding_ = 0;
-  }
+  // Scroll views glide once a frame, in this pass only.
+  gliding_ = Time::unscaledDeltaTime();
+  LayOutIfStale();
+  gliding_ = 0;
   if (input && !input->touches().empty()) HandleTouches(*input);
 }
 

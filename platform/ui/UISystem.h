@@ -19,6 +19,13 @@
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
 //
+// When only some widgets changed, the pass lays out again only the parts of the trees they can
+// affect: a widget and everything below it, or its parent when the parent's layout group arranges
+// it, or the whole slider or scroll view it belongs to (they place their fill, handle and content).
+// The rest keeps what the last pass left, which is what laying it out again would give: it reads
+// the same values. A change to a canvas, a graphic tinted by two selectables, a slider's fill or a
+// scroll view's content lying outside it, or a scroll view that moves, take a pass over everything.
+//
 // For the widget driver: Refresh() lays out only when the last pass no longer holds, and
 // passCount() grows by one for each pass actually run. So after Refresh(), an unchanged
 // passCount() means every widget's place, the hit list and the tints are exactly what they were
@@ -38,6 +45,8 @@
 namespace platform {
 
 class Canvas;
+class Graphic;
+class ScrollRect;
 class UiDrawContext;
 
 class UISystem : public EngineSystem, public RenderOverlay {
@@ -61,6 +70,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   uint64_t passCount() const { return passes_; }
 
  private:
+  static constexpr uint32_t kNone = ~uint32_t(0);
   struct WalkState {
     bool clip = false;
     Rect clipRect;
@@ -68,12 +78,26 @@ class UISystem : public EngineSystem, public RenderOverlay {
     bool blocksRaycasts = true;
     const RectTransform::Placement* parent = nullptr;   // the parent's placement, when it has one
     bool arranged = false;                              // the parent's layout group places this object
+    uint32_t parentIndex = kNone;                       // the parent widget in the record
+    uint32_t owner = kNone;                             // the outermost slider or scroll view above
   };
   struct Hit {
     Handle<GameObject> object;
     Rect rect;
     bool clip;
     Rect clipRect;
+    uint32_t widget;   // in the record: the hits of a part of the trees lie together
+  };
+  // What the last pass knew of a widget it noted (by its index in the record): enough to lay out
+  // again from it alone.
+  struct Visit {
+    GameObject* object;
+    WalkState state;                        // as the walk reached it (`parent` points at parentPlacement)
+    RectTransform::Placement parentPlacement;
+    uint32_t end;                           // the index after its last descendant
+    uint32_t from;                          // where a pass starts when it changed (itself or above)
+    bool whole;                             // a change here is laid out by a pass over everything
+    const Graphic* tinted;                  // the graphic its selectable tints (or null)
   };
   struct Pointer {
     Handle<GameObject> press, drag;
@@ -83,12 +107,27 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<Canvas*> RootCanvases() const;
   void Walk(GameObject& object, WalkState state, UiDrawContext* draw);
   void Pass(UiDrawContext* draw);
+  // The walks of a pass over everything, and what the pass saw (`changes`: the shape count before).
+  void WalkEverything(UiDrawContext* draw);
+  void Seal(uint64_t changes);
+  // Lays out again only the parts of the trees the widgets in differing_ can affect; false (and
+  // nothing done) when a pass over everything is needed.
+  bool PassOverParts();
+  // A pass unless the last one still holds; true when one ran.
+  bool LayOutIfStale();
   void HandleTouches(const InputSystem& input);
 
-  // Whether a pass now would find everything as the last one left it (see the top of this file).
-  bool LastPassHolds();
+  // Whether the record can tell if a pass now would find everything as the last one left it
+  // (see the top of this file): the shape, screen and scroll views are as they were.
+  bool LastPassComparable() const;
 
   std::vector<Hit> hits_;
+  std::vector<Hit>* hitsInto_ = &hits_;   // where the walk puts hits (a part's own list while redone)
+  std::vector<Hit> partHits_;
+  std::vector<Visit> visits_;
+  std::vector<ScrollRect*> scrolls_;      // every scroll view the last full pass met
+  std::vector<size_t> differing_, starts_;
+  bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
   // What the last pass saw, for LayoutIsCurrent.
   struct Seen {
