@@ -149,6 +149,17 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
   return widgets_.size() - 1;
 }
 
+std::vector<uint32_t> LayoutRecord::Dump() const {
+  std::vector<uint32_t> out;
+  const size_t used = values_.used();
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const size_t begin = widgets_[i].offset, end = i + 1 < widgets_.size() ? widgets_[i + 1].offset : used;
+    out.push_back(static_cast<uint32_t>(end - begin));
+    out.insert(out.end(), values_.data_.begin() + begin, values_.data_.begin() + end);
+  }
+  return out;
+}
+
 bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
   if (Font::Default().get() != defaultFont_) return false;
   uint32_t* const recordedEnd = values_.cursor_;

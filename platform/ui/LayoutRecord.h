@@ -97,6 +97,10 @@ class LayoutRecord {
   // The index the next Note() returns.
   size_t nextIndex() const { return redoing_ ? redoFirst_ + redoWidgets_.size() : widgets_.size(); }
 
+  // Each widget's values in turn, each run of them led by its length (tests: two records of the
+  // same trees are alike exactly when these are).
+  std::vector<uint32_t> Dump() const;
+
   // Every widget whose noted values no longer all read the same, in record order, into `out`.
   // False (and `out` incomplete) when more than `most` differ or anything may have changed for
   // all of them (the default font).

@@ -236,6 +236,7 @@ bool UISystem::PassOverParts() {
   starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
 
   ++passes_;
+  ++partPasses_;
   const uint64_t changes = SceneChanges::InterfaceCount();
   scrolling_ = false;
   rewritten_.clear();

@@ -68,6 +68,20 @@ class UISystem : public EngineSystem, public RenderOverlay {
   bool IsPointerOverUI(glm::vec2 pixel) const { return RaycastTopmost(pixel) != nullptr; }
   // Layout passes run so far, drawing passes included (tests and benchmarks).
   uint64_t passCount() const { return passes_; }
+  // Of those, the passes that laid out only parts of the trees.
+  uint64_t partPassCount() const { return partPasses_; }
+
+  // What the last pass left (tests): the record, and the list touches are matched against (bottom
+  // first: a touch goes to the last entry it lies in).
+  struct Hit {
+    Handle<GameObject> object;
+    Rect rect;
+    bool clip;
+    Rect clipRect;
+    uint32_t widget;   // in the record: the hits of a part of the trees lie together
+  };
+  const LayoutRecord& record() const { return record_; }
+  const std::vector<Hit>& hits() const { return hits_; }
 
  private:
   static constexpr uint32_t kNone = ~uint32_t(0);
@@ -80,13 +94,6 @@ class UISystem : public EngineSystem, public RenderOverlay {
     bool arranged = false;                              // the parent's layout group places this object
     uint32_t parentIndex = kNone;                       // the parent widget in the record
     uint32_t owner = kNone;                             // the outermost slider or scroll view above
-  };
-  struct Hit {
-    Handle<GameObject> object;
-    Rect rect;
-    bool clip;
-    Rect clipRect;
-    uint32_t widget;   // in the record: the hits of a part of the trees lie together
   };
   // What the last pass knew of a widget it noted (by its index in the record): enough to lay out
   // again from it alone.
@@ -144,7 +151,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // Ranges of the record the pass may have rewritten after noting them (see Pass).
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
-  uint64_t passes_ = 0;
+  uint64_t passes_ = 0, partPasses_ = 0;
   std::map<int, Pointer> pointers_;
 };
 
