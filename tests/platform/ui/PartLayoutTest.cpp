@@ -146,6 +146,7 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"a free panel scaled", [](Board& b) { b.free->transform().SetLocalScale({1.25f, 1.25f, 1}); }, true},
       {"a button under it grown", [](Board& b) { b.child->GetComponent<RectTransform>()->sizeDelta = {180, 90}; }, true},
       {"a button stops taking touches", [](Board& b) { b.child->GetComponent<Image>()->raycastTarget = false; }, true},
+      {"the panel stops taking touches (its button still does)", [](Board& b) { b.free->GetComponent<Image>()->raycastTarget = false; }, true},
       {"the panel's group stops blocking touches", [](Board& b) { b.freeGroup->blocksRaycasts = false; }, true},
       {"a button switched to not interactable (its tint)", [](Board& b) { b.child->interactable = false; }, true},
       {"the colour a button tints another object with", [](Board& b) { b.tinter->normalColor = Color(1, 0.5f, 0.5f, 1); }, true},
