@@ -90,7 +90,7 @@ platform::Routine LeaderBoardUI::IEScroll(int youCounter) {
   if (youCounter == static_cast<int>(listLeaderboardItem.size()) - 1) {
     view->SetNormalizedPosition({0, 0});
   } else if (youCounter > 0) {
-    if (auto* rect = list->GetComponent<platform::RectTransform>()) rect->anchoredPosition.y = (youCounter - 4) * RowHeight;
+    if (auto* rect = list->GetComponent<platform::RectTransform>()) rect->anchoredPosition = {rect->anchoredPosition.x, (youCounter - 4) * RowHeight};
     view->Clamp();
   } else {
     view->SetNormalizedPosition({0, 1});

@@ -100,7 +100,7 @@ platform::Routine LeaderboardPopup::IEShow() {
     if (youCounter == static_cast<int>(listLeaderboardItem.size())) {
       view->SetNormalizedPosition({0, 0});
     } else if (platform::RectTransform* rect = RectOf(content.get())) {
-      rect->anchoredPosition.y = (youCounter - 4) * RowHeight;
+      rect->anchoredPosition = {rect->anchoredPosition.x, (youCounter - 4) * RowHeight};
       view->Clamp();
     }
   }

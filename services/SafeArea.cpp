@@ -65,8 +65,8 @@ void SafeArea::Fit() {
   if (width_ > 0 && height_ > 0) {
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     rect->anchorMin = {std::clamp(safe_.x / w, 0.0f, 1.0f), std::clamp(safe_.y / h, 0.0f, 1.0f)};
-    rect->anchorMax = {std::clamp((safe_.x + safe_.width) / w, rect->anchorMin.x, 1.0f),
-                       std::clamp((safe_.y + safe_.height) / h, rect->anchorMin.y, 1.0f)};
+    rect->anchorMax = {std::clamp((safe_.x + safe_.width) / w, rect->anchorMin.value().x, 1.0f),
+                       std::clamp((safe_.y + safe_.height) / h, rect->anchorMin.value().y, 1.0f)};
   }
   rect->pivot = {0, 1};
   rect->anchoredPosition = {0, 0};
@@ -86,7 +86,7 @@ void SafeArea::OnBannerHeightChanged() {
   float lift = std::max(banner - std::max(safe_.y, 0.0f), 0.0f) * heightRatio;
   if (!std::isfinite(lift)) lift = 0;
   // The height offset only, the width offset kept; with the pivot at the top the bottom edge moves.
-  rect->sizeDelta.y = -lift;
+  rect->sizeDelta = {rect->sizeDelta.x, -lift};
 }
 
 }  // namespace Brinehold::Skyvolt

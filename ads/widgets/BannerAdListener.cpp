@@ -33,7 +33,7 @@ void BannerAdListener::OnBannerHeightChanged() {
   AdsManager* ads = AdsManager::Initialized() ? AdsManager::Instance() : nullptr;
   const float height = ads ? ads->GetBannerHeight() : 0;
   Logs::Log(fmt::format("OnBannerHeightChanged height={}", height));
-  if (myRect) myRect->sizeDelta.y = height * heightRatio;
+  if (myRect) myRect->sizeDelta = {myRect->sizeDelta.x, height * heightRatio};
 }
 
 void BannerAdListener::RemapReferences(const platform::CloneMap& map) { myRect = map.Remap(myRect); }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneChanges.h"
 
@@ -174,6 +175,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+
+void Transform::NoteInterfaceWrite() const {
+  if (gameObject_->interfaceNode_) InterfaceWrites::Note();
+}
 
 void Transform::Changed() {
   // The watcher hears of a change of this transform even when its world values are already out

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -45,6 +46,7 @@ class Transform {
   // Local values (relative to the parent).
   const glm::vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
+    if (std::memcmp(&p, &localPosition_, sizeof p) != 0) NoteInterfaceWrite();
     localPosition_ = p;
     Changed();
   }
@@ -55,6 +57,7 @@ class Transform {
   }
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
+    if (std::memcmp(&s, &localScale_, sizeof s) != 0) NoteInterfaceWrite();
     localScale_ = s;
     Changed();
   }
@@ -125,6 +128,9 @@ class Transform {
   // children are dirty too, so marking stops at the first child that already is.
   void Changed();
   void Refresh() const;
+  // A new local position or scale: counted as a write of the interface when the object holds an
+  // interface part (InterfaceWrites; the layout reads the local x and y of each widget it places).
+  void NoteInterfaceWrite() const;
   mutable bool dirty_ = true;
   bool marked_ = false;           // the watcher was told and has not yet called Unmark
   uint32_t watchTag_ = 0;

@@ -3,6 +3,7 @@
 // are single bytes wide.
 #include "platform/render/Font.h"
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -12,6 +13,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -21,6 +23,9 @@ constexpr int kFirst = 32, kCount = 224;
 constexpr int kAtlasSize = 1024;
 
 std::mutex defaultMutex;
+// Default()'s answer for PeekDefault: valid while the path is the one it was loaded from.
+std::atomic<const Font*> peekedDefault{nullptr};
+std::atomic<bool> peekable{false};
 std::string& DefaultPathRef() {
   static std::string path = Font::kDefaultPath;
   return path;
@@ -138,14 +143,33 @@ std::shared_ptr<Font> Font::Default() {
   if (!s.tried || s.loadedFrom != DefaultPathRef()) {
     s.tried = true;
     s.loadedFrom = DefaultPathRef();
-    s.font = Load(s.loadedFrom);
+    std::shared_ptr<Font> loaded = Load(s.loadedFrom);
+    if (loaded != s.font) InterfaceWrites::Note();
+    s.font = std::move(loaded);
+    peekedDefault.store(s.font.get(), std::memory_order_relaxed);
+    peekable.store(true, std::memory_order_release);
   }
   return s.font;
 }
 
+bool Font::PeekDefault(const Font*& font) {
+  if (!peekable.load(std::memory_order_acquire)) return false;
+  font = peekedDefault.load(std::memory_order_relaxed);
+  return true;
+}
+
 void Font::SetDefaultPath(const std::string& path) {
   std::lock_guard<std::mutex> lock(defaultMutex);
-  DefaultPathRef() = path.empty() ? std::string(kDefaultPath) : path;
+  std::string& current = DefaultPathRef();
+  const std::string next = path.empty() ? std::string(kDefaultPath) : path;
+  if (next == current) return;
+  current = next;
+  if (State().tried && next != State().loadedFrom) {
+    peekable.store(false, std::memory_order_release);
+    InterfaceWrites::Note();   // texts without a font of their own change on the next Default()
+  } else if (State().tried) {
+    peekable.store(true, std::memory_order_release);   // back to the path that was loaded
+  }
 }
 
 const std::string& Font::DefaultPath() { return DefaultPathRef(); }

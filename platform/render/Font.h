@@ -46,6 +46,10 @@ class Font {
   static std::shared_ptr<Font> Default();
   // Changes the default font file (takes effect on the next Default()).
   static void SetDefaultPath(const std::string& path);
+  // What Default() would give now, without its lock, when it needs no loading (false: the path
+  // changed since the last load, or nothing was loaded yet; ask Default()). A new default (a path
+  // set, a font loaded) counts as a write of the interface (InterfaceWrites).
+  static bool PeekDefault(const Font*& font);
   static const std::string& DefaultPath();
 
   const std::shared_ptr<Texture>& atlas() const { return atlas_; }

@@ -53,13 +53,13 @@ Tween DOAnchorPos(RectTransform& rect, const glm::vec2& end, float d) {
 Tween DOAnchorPosX(RectTransform& rect, float end, float d) {
   RectTransform* p = &rect;
   return Tweens::To<float>(
-      rect, [p] { return p->anchoredPosition.x; }, [p](const float& v) { p->anchoredPosition.x = v; }, end, d);
+      rect, [p] { return p->anchoredPosition.x; }, [p](const float& v) { p->anchoredPosition = {v, p->anchoredPosition.y}; }, end, d);
 }
 
 Tween DOAnchorPosY(RectTransform& rect, float end, float d) {
   RectTransform* p = &rect;
   return Tweens::To<float>(
-      rect, [p] { return p->anchoredPosition.y; }, [p](const float& v) { p->anchoredPosition.y = v; }, end, d);
+      rect, [p] { return p->anchoredPosition.y; }, [p](const float& v) { p->anchoredPosition = {p->anchoredPosition.x, v}; }, end, d);
 }
 
 Tween DOSizeDelta(RectTransform& rect, const glm::vec2& end, float d) {

@@ -24,7 +24,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 float Canvas::match() const {
-  if (matchWidthOrHeight >= 0) return std::min(matchWidthOrHeight, 1.0f);
+  if (matchWidthOrHeight >= 0) return std::min(matchWidthOrHeight.value(), 1.0f);
   UISystem* ui = Engine::HasCurrent() ? Engine::Current().GetSystem<UISystem>() : nullptr;
   return ui ? ui->matchWidthOrHeight : 0.0f;
 }

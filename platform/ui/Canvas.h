@@ -8,15 +8,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
 class Canvas : public Component {
  public:
   static constexpr bool kInterfacePart = true;  // changes around it count for the interface
-  glm::vec2 referenceResolution{1080, 1920};
-  float matchWidthOrHeight = -1;   // 0..1; < 0: the UI system's setting (default 0, match width)
-  int sortingOrder = 0;
+  Watched<glm::vec2> referenceResolution{glm::vec2(1080, 1920)};
+  Watched<float> matchWidthOrHeight = -1;   // 0..1; < 0: the UI system's setting (default 0, match width)
+  Watched<int> sortingOrder = 0;
 
   void Awake() override;           // adds the RectTransform it needs
   void OnEnable() override;

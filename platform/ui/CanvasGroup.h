@@ -4,14 +4,15 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
-  bool interactable = true;
-  bool blocksRaycasts = true;
+  Watched<float> alpha = 1;
+  Watched<bool> interactable = true;
+  Watched<bool> blocksRaycasts = true;
 };
 
 }  // namespace platform

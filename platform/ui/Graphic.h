@@ -6,15 +6,16 @@
 #include "platform/render/Color.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawContext.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
 class Graphic : public Component {
  public:
   Color color = Color::White();
-  bool raycastTarget = true;
+  Watched<bool> raycastTarget = true;
   // Set by a Selectable on the same object for its state (pressed, disabled); multiplies color.
-  Color tint = Color::White();
+  Watched<Color> tint = Color::White();
 
   void Awake() override;   // adds a RectTransform when the object has none
   RectTransform& rectTransform() const;

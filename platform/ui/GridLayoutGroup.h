@@ -13,10 +13,10 @@ namespace platform {
 class GridLayoutGroup : public LayoutGroup {
  public:
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-  glm::vec2 cellSize{100, 100};      // canvas units
-  glm::vec2 spacing{0, 0};
-  Constraint constraint = Constraint::Flexible;
-  int constraintCount = 2;
+  Watched<glm::vec2> cellSize{glm::vec2(100, 100)};      // canvas units
+  Watched<glm::vec2> spacing{glm::vec2(0, 0)};
+  Watched<Constraint> constraint = Constraint::Flexible;
+  Watched<int> constraintCount = 2;
 
   void Arrange() override;
   void NoteSettings(LayoutValues& out) const override;

@@ -14,11 +14,11 @@ namespace platform {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
-  float spacing = 0;                 // canvas units
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
-  bool childForceExpandHeight = true;
+  Watched<float> spacing = 0;                 // canvas units
+  Watched<bool> childControlWidth = false;
+  Watched<bool> childControlHeight = false;
+  Watched<bool> childForceExpandWidth = true;
+  Watched<bool> childForceExpandHeight = true;
 
   void Arrange() override;
   void NoteSettings(LayoutValues& out) const override;

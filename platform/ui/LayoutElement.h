@@ -3,14 +3,15 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
 class LayoutElement : public Component {
  public:
-  bool ignoreLayout = false;
-  float preferredWidth = -1;    // canvas units
-  float preferredHeight = -1;
+  Watched<bool> ignoreLayout = false;
+  Watched<float> preferredWidth = -1;    // canvas units
+  Watched<float> preferredHeight = -1;
 };
 
 }  // namespace platform

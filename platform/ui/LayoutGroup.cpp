@@ -16,30 +16,30 @@ namespace platform {
 RectTransform* LayoutGroup::OwnRect() const { return GetComponent<RectTransform>(); }
 
 void LayoutGroup::NoteSettings(LayoutValues& out) const {
-  out.Put(padding.left);
-  out.Put(padding.right);
-  out.Put(padding.top);
-  out.Put(padding.bottom);
-  out.Put(static_cast<int>(childAlignment));
-  out.Put(fitContentWidth);
-  out.Put(fitContentHeight);
+  out.Put(padding.left.value());
+  out.Put(padding.right.value());
+  out.Put(padding.top.value());
+  out.Put(padding.bottom.value());
+  out.Put(static_cast<int>(childAlignment.value()));
+  out.Put(fitContentWidth.value());
+  out.Put(fitContentHeight.value());
 }
 
 void HorizontalOrVerticalLayoutGroup::NoteSettings(LayoutValues& out) const {
   LayoutGroup::NoteSettings(out);
-  out.Put(spacing);
-  out.Put(childControlWidth);
-  out.Put(childControlHeight);
-  out.Put(childForceExpandWidth);
-  out.Put(childForceExpandHeight);
+  out.Put(spacing.value());
+  out.Put(childControlWidth.value());
+  out.Put(childControlHeight.value());
+  out.Put(childForceExpandWidth.value());
+  out.Put(childForceExpandHeight.value());
 }
 
 void GridLayoutGroup::NoteSettings(LayoutValues& out) const {
   LayoutGroup::NoteSettings(out);
-  out.Put(cellSize);
-  out.Put(spacing);
-  out.Put(static_cast<int>(constraint));
-  out.Put(constraintCount);
+  out.Put(cellSize.value());
+  out.Put(spacing.value());
+  out.Put(static_cast<int>(constraint.value()));
+  out.Put(constraintCount.value());
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -132,7 +132,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
 }
 
 int GridLayoutGroup::ColumnCount(int n) const {
-  int count = std::max(constraintCount, 1);
+  int count = std::max(constraintCount.value(), 1);
   switch (constraint) {
     case Constraint::FixedColumnCount: return count;
     case Constraint::FixedRowCount: return std::max(1, (n + count - 1) / count);

@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/render/Font.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
@@ -17,15 +18,15 @@ class LayoutValues;
 class RectTransform;
 
 struct Padding {
-  float left = 0, right = 0, top = 0, bottom = 0;   // canvas units
+  Watched<float> left = 0, right = 0, top = 0, bottom = 0;   // canvas units
 };
 
 class LayoutGroup : public Component {
  public:
   Padding padding;
-  TextAnchor childAlignment = TextAnchor::UpperLeft;
-  bool fitContentWidth = false;
-  bool fitContentHeight = false;
+  Watched<TextAnchor> childAlignment = TextAnchor::UpperLeft;
+  Watched<bool> fitContentWidth = false;
+  Watched<bool> fitContentHeight = false;
 
   // Places the children now.
   virtual void Arrange() = 0;

@@ -70,32 +70,32 @@ void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutVal
   out.PutBlock(words, std::size(place));
   const auto& p = *static_cast<const RectTransform::Parts*>(widget.parts);
   if (p.canvas) {
-    out.Put(p.canvas->referenceResolution);
-    out.Put(p.canvas->matchWidthOrHeight);
-    out.Put(p.canvas->sortingOrder);
+    out.Put(p.canvas->referenceResolution.value());
+    out.Put(p.canvas->matchWidthOrHeight.value());
+    out.Put(p.canvas->sortingOrder.value());
   }
   if (p.group) {
-    out.Put(p.group->alpha);
-    out.Put(p.group->interactable);
-    out.Put(p.group->blocksRaycasts);
+    out.Put(p.group->alpha.value());
+    out.Put(p.group->interactable.value());
+    out.Put(p.group->blocksRaycasts.value());
   }
   if (p.layout) p.layout->NoteSettings(out);
   if (p.element) {
-    out.Put(p.element->ignoreLayout);
-    out.Put(p.element->preferredWidth);
-    out.Put(p.element->preferredHeight);
+    out.Put(p.element->ignoreLayout.value());
+    out.Put(p.element->preferredWidth.value());
+    out.Put(p.element->preferredHeight.value());
   }
   if (widget.measured && p.text) {
     const Text& text = *p.text;
-    out.Put(text.text);
-    out.Put(text.font ? text.font.get() : defaultFont);
-    out.Put(static_cast<int>(text.alignment));
-    out.Put(text.fontSize);
+    out.Put(text.text.value());
+    out.Put(text.font ? static_cast<const Font*>(text.font.get()) : defaultFont);
+    out.Put(static_cast<int>(text.alignment.value()));
+    out.Put(text.fontSize.value());
   }
-  for (const Graphic* g : p.graphics) out.Put(g->raycastTarget);
+  for (const Graphic* g : p.graphics) out.Put(g->raycastTarget.value());
   if (p.selectable) {
     const Selectable& s = *p.selectable;
-    out.Put(s.interactable);
+    out.Put(s.interactable.value());
     out.Put(s.isPressed());
     PutColor(out, s.normalColor);
     PutColor(out, s.pressedColor);
@@ -103,21 +103,21 @@ void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutVal
     const Graphic* target = s.targetGraphic.get();
     if (!target) target = widget.ownGraphic;
     out.Put(target);
-    PutColor(out, target ? target->tint : Color(0, 0, 0, 0));   // as many values either way
+    PutColor(out, target ? target->tint.value() : Color(0, 0, 0, 0));   // as many values either way
   }
   if (p.slider) {
     const Slider& s = *p.slider;
-    out.Put(s.minValue);
-    out.Put(s.maxValue);
+    out.Put(s.minValue.value());
+    out.Put(s.maxValue.value());
     out.Put(s.value());
-    out.Put(s.vertical);
+    out.Put(s.vertical.value());
     out.Put(s.fillRect.get());
     out.Put(s.handleRect.get());
   }
   if (p.scroll) {
     out.Put(p.scroll->content.get());
-    out.Put(p.scroll->horizontal);
-    out.Put(p.scroll->vertical);
+    out.Put(p.scroll->horizontal.value());
+    out.Put(p.scroll->vertical.value());
   }
 }
 
@@ -126,6 +126,12 @@ void LayoutRecord::Begin() {
   redoing_ = false;
   values_.Rewind();
   defaultFont_ = Font::Default().get();
+}
+
+const Font* LayoutRecord::DefaultFont() {
+  const Font* font = nullptr;
+  if (Font::PeekDefault(font)) return font;
+  return Font::Default().get();
 }
 
 size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bool measured) {
@@ -161,7 +167,7 @@ std::vector<uint32_t> LayoutRecord::Dump() const {
 }
 
 bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
-  if (Font::Default().get() != defaultFont_) return false;
+  if (DefaultFont() != defaultFont_) return false;
   uint32_t* const recordedEnd = values_.cursor_;
   uint32_t* const data = values_.data_.data();
   values_.checking_ = true;
@@ -220,7 +226,7 @@ bool LayoutRecord::EndRedo() {
 
 bool LayoutRecord::Holds(size_t first, size_t last) {
   if (first >= last) return true;
-  if (Font::Default().get() != defaultFont_) return false;
+  if (DefaultFont() != defaultFont_) return false;
   uint32_t* const recordedEnd = values_.cursor_;
   values_.checking_ = true;
   values_.cursor_ = values_.data_.data() + widgets_[first].offset;

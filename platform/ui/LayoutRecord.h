@@ -3,7 +3,8 @@
 // A pass notes each widget as it reaches it, before the widget's own parts rewrite it (a safe area
 // fitting itself, a layout group sizing itself to its content, a slider placing its fill): a pass
 // whose own work changed something it had read is not settled, and the next frame lays out again
-// until nothing moves. Holds() reads every noted value again and compares.
+// until nothing moves. Holds() reads every noted value again and compares (the UI asks it only when
+// InterfaceWrites says something it reads may have been written since it last held).
 // Valid only while the interface's trees keep their shape (SceneChanges::InterfaceCount): the record keeps plain pointers to
 // the widgets, and objects or components switched on or off, added or removed, change what a pass
 // visits; the UI checks the shape first.
@@ -125,6 +126,8 @@ class LayoutRecord {
     bool measured;
   };
   static void Read(const Widget& widget, const Font* defaultFont, LayoutValues& out);
+  // Font::Default(), without its lock and copy when it is loaded already.
+  static const Font* DefaultFont();
   std::vector<Widget> widgets_;
   LayoutValues values_;
   // A part noted again: its widgets and values, put into the record by EndRedo.

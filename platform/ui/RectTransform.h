@@ -14,6 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
@@ -31,11 +32,12 @@ class Text;
 class RectTransform : public Component {
  public:
   static constexpr bool kInterfacePart = true;  // changes around it count for the interface
-  glm::vec2 anchorMin{0.5f, 0.5f};
-  glm::vec2 anchorMax{0.5f, 0.5f};
-  glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 anchoredPosition{0, 0};
-  glm::vec2 sizeDelta{100, 100};
+  // Read an axis as `sizeDelta.x`; assign the whole vector (see Watched.h).
+  Watched<glm::vec2> anchorMin{glm::vec2(0.5f, 0.5f)};
+  Watched<glm::vec2> anchorMax{glm::vec2(0.5f, 0.5f)};
+  Watched<glm::vec2> pivot{glm::vec2(0.5f, 0.5f)};
+  Watched<glm::vec2> anchoredPosition{glm::vec2(0, 0)};
+  Watched<glm::vec2> sizeDelta{glm::vec2(100, 100)};
 
   glm::vec2 offsetMin() const;
   glm::vec2 offsetMax() const;

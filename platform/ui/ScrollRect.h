@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/Watched.h"
 
 namespace platform {
 
@@ -19,9 +20,9 @@ class RectTransform;
 
 class ScrollRect : public Component, public PointerHandler {
  public:
-  Handle<GameObject> content;
-  bool horizontal = false;
-  bool vertical = true;
+  Watched<Handle<GameObject>> content;
+  Watched<bool> horizontal = false;
+  Watched<bool> vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;
 

@@ -25,10 +25,10 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-  if (IsInteractable()) pressed_ = true;
+  if (IsInteractable()) SetPressed(true);
 }
 
-void Selectable::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEventData&) { SetPressed(false); }
 
 void Selectable::UpdateTint() {
   Graphic* g = targetGraphic.get();

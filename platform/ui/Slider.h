@@ -13,11 +13,11 @@ class GameObject;
 
 class Slider : public Selectable {
  public:
-  float minValue = 0, maxValue = 1;
+  Watched<float> minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
-  bool vertical = false;
-  Handle<GameObject> fillRect;
-  Handle<GameObject> handleRect;
+  Watched<bool> vertical = false;
+  Watched<Handle<GameObject>> fillRect;
+  Watched<Handle<GameObject>> handleRect;
   UiEvent<float> onValueChanged;
 
   Slider() = default;

@@ -5,12 +5,12 @@
 namespace platform {
 
 glm::vec2 Text::preferredSize() const {
-  std::shared_ptr<Font> f = font ? font : Font::Default();
+  std::shared_ptr<Font> f = font ? font.value() : Font::Default();
   if (!f || text.empty()) return {0, 0};
   Measured& m = measured_;
   if (m.valid && m.font == f.get() && m.alignment == alignment && m.fontSize == fontSize && m.text == text) return m.size;
   TextLayout l;
-  f->Layout(text, AlignmentOf(alignment), l);
+  f->Layout(text.value(), AlignmentOf(alignment), l);
   float line = fontSize * f->lineHeightEm();
   m = {text, f.get(), alignment, fontSize, {l.width * line, l.lines * line}, true};
   return m.size;
@@ -18,13 +18,13 @@ glm::vec2 Text::preferredSize() const {
 
 void Text::Populate(UiDrawContext& context, const RectTransform::Placement& placement) {
   if (text.empty()) return;
-  std::shared_ptr<Font> f = font ? font : Font::Default();
+  std::shared_ptr<Font> f = font ? font.value() : Font::Default();
   if (!f) return;
   const Rect& r = placement.local;
   const float line = fontSize * f->lineHeightEm();   // canvas units per layout unit
   const float wrapWidth = wrap && line > 0 ? r.width / line : 0;
   if (laidOut_ != text || laidOutAlignment_ != alignment || laidOutFont_ != f.get() || laidOutWidth_ != wrapWidth) {
-    f->Layout(wrap ? f->Wrap(text, wrapWidth) : text, AlignmentOf(alignment), layout_);
+    f->Layout(wrap ? f->Wrap(text.value(), wrapWidth) : text.value(), AlignmentOf(alignment), layout_);
     laidOut_ = text;
     laidOutAlignment_ = alignment;
     laidOutFont_ = f.get();

@@ -14,14 +14,14 @@ namespace platform {
 
 class Text : public Graphic {
  public:
-  std::string text;
-  float fontSize = 40;                          // canvas units (em)
-  TextAnchor alignment = TextAnchor::MiddleCenter;
+  Watched<std::string> text;
+  Watched<float> fontSize = 40;                 // canvas units (em)
+  Watched<TextAnchor> alignment = TextAnchor::MiddleCenter;
   bool outline = false;
   Color outlineColor = Color(0, 0, 0, 0.8f);
   float outlineWidth = 3;                       // canvas units
   bool wrap = false;                            // break lines between words to fit the width
-  std::shared_ptr<Font> font;                   // none: the default font
+  Watched<std::shared_ptr<Font>> font;          // none: the default font
 
   // Size the text takes, canvas units (for layouts).
   glm::vec2 preferredSize() const;

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/engine/SceneChanges.h"
 #include "platform/engine/Time.h"
 #include "platform/render/EnabledList.h"
@@ -119,7 +120,7 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     }
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
-      state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+      state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
       state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
     }
     if (parts.layout && parts.layout->enabled()) parts.layout->Arrange();
@@ -193,14 +194,18 @@ void UISystem::WalkEverything(UiDrawContext* draw) {
 
 void UISystem::Pass(UiDrawContext* draw) {
   ++passes_;
+  // The count before the walk: a value the pass itself rewrites (a tint, a child a layout group
+  // places) leaves the count ahead, and the next look compares once before trusting it again.
+  const uint64_t writes = InterfaceWrites::Count();
   const uint64_t changes = SceneChanges::InterfaceCount();
   WalkEverything(draw);
-  Seal(changes);
+  Seal(changes, writes);
 }
 
-void UISystem::Seal(uint64_t changes) {
+void UISystem::Seal(uint64_t changes, uint64_t writes) {
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
   seen_.sceneChanges = changes;
+  seen_.writes = writes;
   seen_.width = Screen::width();
   seen_.height = Screen::height();
   seen_.safeArea = Screen::safeArea();
@@ -237,6 +242,7 @@ bool UISystem::PassOverParts() {
 
   ++passes_;
   ++partPasses_;
+  const uint64_t writes = InterfaceWrites::Count();   // as in Pass
   const uint64_t changes = SceneChanges::InterfaceCount();
   scrolling_ = false;
   rewritten_.clear();
@@ -264,7 +270,7 @@ bool UISystem::PassOverParts() {
       // The walk met another tree than the record's (nothing should do that without changing
       // the shape): lay out everything.
       WalkEverything(nullptr);
-      Seal(changes);
+      Seal(changes, writes);
       return true;
     }
     if (partHits_.size() == hi - lo) {
@@ -274,7 +280,7 @@ bool UISystem::PassOverParts() {
       hits_.insert(hits_.begin() + lo, partHits_.begin(), partHits_.end());
     }
   }
-  Seal(changes);
+  Seal(changes, writes);
   return true;
 }
 
@@ -292,7 +298,13 @@ bool UISystem::LayOutIfStale() {
     Pass(nullptr);
     return true;
   }
-  if (record_.Holds()) return false;
+  // Nothing the record read was given a new value since it last matched: it still does.
+  const uint64_t writes = InterfaceWrites::Count();
+  if (writes == seen_.writes) return false;
+  if (record_.Holds()) {
+    seen_.writes = writes;   // every value matched at this count
+    return false;
+  }
   // Few widgets change at a time (a popup scaling in, a pulsing button): those are found and only
   // what they can affect is laid out again.
   constexpr size_t kMostAlone = 24;

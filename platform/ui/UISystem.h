@@ -12,7 +12,12 @@
 // and pickups made on the road do not count), and every value a pass reads of the widgets it visits
 // reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
 // and layout element settings, the measured texts of arranged children, which graphics catch
-// touches, selectables' state and colours, sliders' values, scroll views' settings). A finger held
+// touches, selectables' state and colours, sliders' values, scroll views' settings).
+// Those values count their writes (InterfaceWrites, Watched.h): while the count is the one at which
+// the record last matched, it holds without a look; otherwise the record is compared value by
+// value, so a value written and written back costs a look but no pass. Not counted, and so not
+// seen until something else is written: a slider's fill or handle, or a scroll view's content,
+// that holds no interface part and is destroyed (a pass would do nothing with it either). A finger held
 // still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
 // or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
@@ -114,9 +119,10 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<Canvas*> RootCanvases() const;
   void Walk(GameObject& object, WalkState state, UiDrawContext* draw);
   void Pass(UiDrawContext* draw);
-  // The walks of a pass over everything, and what the pass saw (`changes`: the shape count before).
+  // The walks of a pass over everything, and what the pass saw (`changes`, `writes`: the shape and
+  // write counts before it).
   void WalkEverything(UiDrawContext* draw);
-  void Seal(uint64_t changes);
+  void Seal(uint64_t changes, uint64_t writes);
   // Lays out again only the parts of the trees the widgets in differing_ can affect; false (and
   // nothing done) when a pass over everything is needed.
   bool PassOverParts();
@@ -136,10 +142,11 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<size_t> differing_, starts_;
   bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
-  // What the last pass saw, for LayoutIsCurrent.
+  // What the last pass saw, for LastPassComparable and LayOutIfStale.
   struct Seen {
     long long frame = -1;           // frame count of the last pass
     uint64_t sceneChanges = 0;
+    uint64_t writes = 0;            // InterfaceWrites when the record was last known to match
     int width = 0, height = 0;
     Rect safeArea;
     float match = 0;

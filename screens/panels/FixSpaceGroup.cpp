@@ -29,10 +29,10 @@ void FixSpaceGroup::OnEnable() {
     verticalLayoutGroup->spacing = ySpace;
   } else if (gridLayoutGroup) {
     if (isFixXSpace) {
-      gridLayoutGroup->spacing.x = xSpace;
+      gridLayoutGroup->spacing = {xSpace, gridLayoutGroup->spacing.y};
       gridLayoutGroup->padding.left = gridLayoutGroup->padding.right = xSpace;
     } else if (isFixYSpace) {
-      gridLayoutGroup->spacing.y = ySpace;
+      gridLayoutGroup->spacing = {gridLayoutGroup->spacing.x, ySpace};
       gridLayoutGroup->padding.top = gridLayoutGroup->padding.bottom = ySpace;
     }
   }

@@ -21,11 +21,11 @@ void ResizeGridElement::Resize() {
   const glm::vec2 size = content->size();
   if (isChangeXSize) {
     const int padding = static_cast<int>(grid.padding.left + grid.padding.right);
-    grid.cellSize.x = (size.x - grid.spacing.x * count) / count - static_cast<float>(padding / 2);
+    grid.cellSize = {(size.x - grid.spacing.x * count) / count - static_cast<float>(padding / 2), grid.cellSize.y};
     Zelk::Logs::Log(fmt::format("Content Size : {0} => {1}", size.x, grid.cellSize.x));
   } else if (isChangeYSize) {
     const int padding = static_cast<int>(grid.padding.top + grid.padding.bottom);
-    grid.cellSize.y = (size.y - grid.spacing.y * count) / count - static_cast<float>(padding / 2);
+    grid.cellSize = {grid.cellSize.x, (size.y - grid.spacing.y * count) / count - static_cast<float>(padding / 2)};
   }
 }
 

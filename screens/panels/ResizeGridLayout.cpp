@@ -23,8 +23,8 @@ void ResizeGridLayout::OnEnable() {
     return;
   }
   const glm::vec2 size = parent->size();
-  grid.cellSize.x = (size.x - (defaultSize.x / defaultSize.y) * grid.spacing.x * (count - 1)) / count - grid.padding.left;
-  grid.cellSize.y = defaultSize.y - grid.padding.top;
+  grid.cellSize = {(size.x - (defaultSize.x / defaultSize.y) * grid.spacing.x * (count - 1)) / count - grid.padding.left, grid.cellSize.y};
+  grid.cellSize = {grid.cellSize.x, defaultSize.y - grid.padding.top};
   Zelk::Logs::Log(fmt::format("Viewport size : {0}/{1}", size.x, size.y));
 }
 

@@ -111,7 +111,7 @@ void Describe(const GameObject& o, std::string& out) {
            Of(r->screenRect());
   for (const auto& c : o.components())
     if (const auto* g = dynamic_cast<const Graphic*>(c.get()))
-      out += "| tint " + Text4(g->tint.r) + Text4(g->tint.g) + Text4(g->tint.b) + Text4(g->tint.a);
+      out += "| tint " + Text4(g->tint.value().r) + Text4(g->tint.value().g) + Text4(g->tint.value().b) + Text4(g->tint.value().a);
   out += "\n";
   for (size_t i = 0; i < o.transform().childCount(); ++i) Describe(o.transform().GetChild(i)->gameObject(), out);
 }
@@ -217,7 +217,7 @@ TEST(PartLayout, TouchesMeetAPartWhereItNowIsUnderWhatLiesOverIt) {
   const uint64_t parts = b.w.ui.partPassCount();
   auto& rect = *b.free->GetComponent<RectTransform>();
   for (int i = 0; i < 6; ++i) {
-    rect.anchoredPosition.x += 100;
+    rect.anchoredPosition += glm::vec2(100, 0);
     b.w.engine.StepFrames(1);
   }
   EXPECT_EQ(b.w.ui.partPassCount(), parts + 6);
@@ -226,7 +226,7 @@ TEST(PartLayout, TouchesMeetAPartWhereItNowIsUnderWhatLiesOverIt) {
   b.w.Tap(at);
   EXPECT_EQ(over, 1);
   EXPECT_EQ(under, 0);
-  rect.anchoredPosition.x = -300;
+  rect.anchoredPosition = glm::vec2(-300, rect.anchoredPosition.y);
   b.w.engine.StepFrames(1);
   b.w.Tap(b.child->GetComponent<RectTransform>()->screenCenter());
   EXPECT_EQ(under, 1);
