@@ -190,6 +190,25 @@ bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
   return complete;
 }
 
+bool LayoutRecord::OnlyMoved(size_t i) {
+  if (i >= widgets_.size() || DefaultFont() != defaultFont_) return false;
+  const Widget& w = widgets_[i];
+  redoValues_.Rewind();
+  redoValues_.Reserve(LayoutValues::kRoom + static_cast<const RectTransform::Parts*>(w.parts)->graphics.size());
+  Read(w, defaultFont_, redoValues_);
+  const size_t end = i + 1 < widgets_.size() ? widgets_[i + 1].offset : values_.used();
+  if (redoValues_.used() != end - w.offset) return false;
+  const uint32_t* was = values_.data_.data() + w.offset;
+  const uint32_t* now = redoValues_.data_.data();
+  // The first values are the rectangle's and the transform's (Read): anchors 0-3, pivot 4-5,
+  // anchored position 6-7, size 8-9, local position 10-11, local scale 12-13.
+  for (size_t k = 0; k < redoValues_.used(); ++k) {
+    const bool place = k == 6 || k == 7 || (k >= 10 && k <= 13);
+    if (!place && was[k] != now[k]) return false;
+  }
+  return true;
+}
+
 void LayoutRecord::BeginRedo(size_t first, size_t last) {
   redoing_ = true;
   redoFirst_ = first;

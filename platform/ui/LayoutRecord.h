@@ -112,6 +112,9 @@ class LayoutRecord {
   // than before (a text of another length). EndRedo() puts them in; false when the walk noted
   // another number of widgets (the record then no longer matches the interface: lay out again).
   void BeginRedo(size_t first, size_t last);
+  // Whether widget `i` now differs from what was noted of it in where it sits only: its position
+  // (anchored or local) or its scale, nothing that sets its size or what lies below it.
+  bool OnlyMoved(size_t i);
   bool EndRedo();
 
  private:

@@ -85,8 +85,9 @@ const Graphic* TintTarget(const Selectable& s, const RectTransform::Parts& parts
 }
 }  // namespace
 
-void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
+void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw) {
   if (!object.activeInHierarchy()) return;
+  WalkState state = at;   // what this object hands down to its children
   auto* rect = object.GetComponent<RectTransform>();
   RectTransform::Placement placement;
   bool scrolls = false;
@@ -106,10 +107,12 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       Visit v{&object, state, {}, kNone, from, parts.canvas != nullptr,
               parts.selectable ? TintTarget(*parts.selectable, parts) : nullptr};
       if (state.parent) v.parentPlacement = *state.parent;
-      if (index == visits_.size())
+      if (index == visits_.size()) {
         visits_.push_back(v);
-      else
+      } else {
+        v.end = visits_[index].end;   // set again after the children (kept when only they move)
         visits_[index] = v;
+      }
     }
     // What this widget's own parts may rewrite after it was noted: looked at again after the walk.
     const bool fits = parts.layout && parts.layout->enabled() && (parts.layout->fitContentWidth || parts.layout->fitContentHeight);
@@ -156,6 +159,13 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
   state.parent = rect ? &placement : nullptr;
   state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
+  if (movedBelow_ && rect) {
+    movedBelow_ = false;
+    uint32_t next = static_cast<uint32_t>(index) + 1;
+    for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, next);
+    if (next != visits_[index].end) redoMismatch_ = true;
+    return;   // no scroll view: PassOverParts sees to it
+  }
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
   if (rect) visits_[index].end = static_cast<uint32_t>(record_.nextIndex());
   if (scrolls)
@@ -168,9 +178,54 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       if (scroll->isDragging() || scroll->velocity() != glm::vec2(0)) scrolling_ = true;
       if (hitsInto_ == &hits_) {   // a pass over everything
         scrolls_.push_back(scroll);
+        scrollAt_.push_back(static_cast<uint32_t>(index));
         if (!Below(scroll->content.get(), object)) partsAlone_ = false;
       }
     }
+}
+
+// Below a widget that only moved, every value a pass reads is as the last pass left it (the
+// widget's size is the same, so are the groups' arrangements, sliders' fills and tints): only the
+// places on the screen and the touch areas change. Scroll views are not met here (they keep their
+// content in bounds on the screen).
+void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& index) {
+  if (!object.activeInHierarchy()) return;
+  auto* rect = object.GetComponent<RectTransform>();
+  WalkState state = at;
+  RectTransform::Placement placement;
+  if (rect) {
+    const RectTransform::Parts& parts = rect->parts();
+    const uint32_t mine = index++;
+    if (mine >= visits_.size() || visits_[mine].object != &object) {
+      redoMismatch_ = true;
+      return;
+    }
+    Visit& v = visits_[mine];
+    v.state = at;
+    if (at.parent) v.parentPlacement = *at.parent;
+    if (parts.group && parts.group->enabled()) {
+      state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
+      state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
+    }
+    placement = at.parent && !(parts.canvas && parts.canvas->isRootCanvas()) ? rect->PlacementUnder(*at.parent)
+                                                                             : rect->placement();
+    for (const Graphic* graphic : parts.graphics)
+      if (graphic->enabled() && graphic->raycastTarget && state.blocksRaycasts)
+        hitsInto_->push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect, mine});
+    if (parts.mask) {
+      Rect own = placement.screenRect();
+      state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
+      state.clip = true;
+    }
+    state.parentIndex = mine;
+    if (state.owner == kNone && parts.slider) state.owner = mine;
+  } else {
+    state.parentIndex = kNone;
+  }
+  state.parent = rect ? &placement : nullptr;
+  state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
+  const Transform& t = object.transform();
+  for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, index);
 }
 
 void UISystem::WalkEverything(UiDrawContext* draw) {
@@ -180,6 +235,7 @@ void UISystem::WalkEverything(UiDrawContext* draw) {
   record_.Begin();
   visits_.clear();
   scrolls_.clear();
+  scrollAt_.clear();
   rewritten_.clear();
   partsAlone_ = true;
   for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
@@ -261,12 +317,21 @@ bool UISystem::PassOverParts() {
     const RectTransform::Placement parent = v.parentPlacement;
     if (state.parent) state.parent = &parent;
     GameObject& object = *v.object;
+    // A widget that only moved or scaled, with nothing else changed below it and no scroll view
+    // there: only it is noted again, and below it only places and touch areas are worked out.
+    const auto firstBelow = std::upper_bound(differing_.begin(), differing_.end(), start);
+    const auto scrollBelow = std::lower_bound(scrollAt_.begin(), scrollAt_.end(), uint32_t(start));
+    movedBelow_ = (firstBelow == differing_.end() || *firstBelow >= end) &&
+                  (scrollBelow == scrollAt_.end() || *scrollBelow >= end) &&
+                  std::binary_search(differing_.begin(), differing_.end(), start) && record_.OnlyMoved(start);
+    redoMismatch_ = false;
     partHits_.clear();
     hitsInto_ = &partHits_;
-    record_.BeginRedo(start, end);
+    record_.BeginRedo(start, movedBelow_ ? start + 1 : end);
     Walk(object, state, nullptr);
     hitsInto_ = &hits_;
-    if (!record_.EndRedo()) {
+    movedBelow_ = false;
+    if (!record_.EndRedo() || redoMismatch_) {
       // The walk met another tree than the record's (nothing should do that without changing
       // the shape): lay out everything.
       WalkEverything(nullptr);

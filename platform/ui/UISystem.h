@@ -117,7 +117,10 @@ class UISystem : public EngineSystem, public RenderOverlay {
     bool dragging = false, eligibleForClick = true;
   };
   std::vector<Canvas*> RootCanvases() const;
-  void Walk(GameObject& object, WalkState state, UiDrawContext* draw);
+  void Walk(GameObject& object, const WalkState& at, UiDrawContext* draw);
+  // The walk below a widget that only moved (see PassOverParts): places and touch areas only;
+  // `index`: the next widget's index in the record.
+  void WalkMoved(GameObject& object, const WalkState& at, uint32_t& index);
   void Pass(UiDrawContext* draw);
   // The walks of a pass over everything, and what the pass saw (`changes`, `writes`: the shape and
   // write counts before it).
@@ -139,6 +142,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<Hit> partHits_;
   std::vector<Visit> visits_;
   std::vector<ScrollRect*> scrolls_;      // every scroll view the last full pass met
+  std::vector<uint32_t> scrollAt_;        // their widgets' indices, in order
+  bool movedBelow_ = false;               // the walk's first widget only moved (see PassOverParts)
+  bool redoMismatch_ = false;             // a part's walk met another tree than the record's
   std::vector<size_t> differing_, starts_;
   bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)

@@ -25,7 +25,7 @@ namespace {
 
 // One screen with a bit of everything: a free panel with a button (and a switched-off badge under
 // it), a row a layout group arranges (a label it measures, a button of a set width, a tail), a
-// canvas inside the canvas, a scrolling list, a slider, and a button that tints another object.
+// canvas inside the canvas, a scrolling list in a pane, a slider, and a button that tints another object.
 struct Board {
   UiWorld w{1080, 1920, false};
   GameObject* free;
@@ -38,6 +38,7 @@ struct Board {
   GameObject* tail;
   Canvas* inner;
   GameObject* innerPanel;
+  GameObject* pane;
   GameObject* content;
   GameObject* listRow;
   Slider* slider;
@@ -55,7 +56,7 @@ struct Board {
     auto& h = row->AddComponent<HorizontalLayoutGroup>();
     h.childControlWidth = true;
     h.childForceExpandWidth = false;
-    h.childAlignment = TextAnchor::MiddleLeft;
+    h.childAlignment = TextAnchor::MiddleCenter;
     label = &w.Widget("Label", {0, 0}, {10, 100}, row)->AddComponent<Text>();
     label->text = "Lv 1";
     label->fontSize = 50;
@@ -68,7 +69,8 @@ struct Board {
     inner = &innerHolder->AddComponent<Canvas>();
     innerPanel = &w.Panel("InnerPanel", {0, 0}, {120, 120}, innerHolder).gameObject();
 
-    GameObject* view = &w.Panel("List", {0, -300}, {600, 400}).gameObject();
+    pane = w.Widget("Pane", {0, -300}, {700, 500});
+    GameObject* view = &w.Panel("List", {0, 0}, {600, 400}, pane).gameObject();
     auto& scroll = view->AddComponent<ScrollRect>();
     content = w.Widget("Content", {0, 0}, {600, 1000}, view);
     auto& cr = *content->GetComponent<RectTransform>();
@@ -136,6 +138,9 @@ struct Change {
   const char* what;
   std::function<void(Board&)> make;
   bool alone;   // laid out without a pass over everything
+  // A change laid out before (in part, or over everything for the pass it is compared with), so
+  // that the second part starts from what a part pass left.
+  std::function<void(Board&)> before = nullptr;
 };
 
 }  // namespace
@@ -150,6 +155,12 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"the panel's group stops blocking touches", [](Board& b) { b.freeGroup->blocksRaycasts = false; }, true},
       {"a button switched to not interactable (its tint)", [](Board& b) { b.child->interactable = false; }, true},
       {"the colour a button tints another object with", [](Board& b) { b.tinter->normalColor = Color(1, 0.5f, 0.5f, 1); }, true},
+      {"the row moved", [](Board& b) { b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260}; }, true},
+      {"the row made narrower", [](Board& b) { b.row->GetComponent<RectTransform>()->sizeDelta = {400, 120}; }, true},
+      {"the row scaled and moved", [](Board& b) {
+         b.row->transform().SetLocalScale({0.5f, 2, 1});
+         b.row->transform().SetLocalPosition({30, 40, 0});
+       }, true},
       {"a row's button made wider", [](Board& b) { b.buy->GetComponent<LayoutElement>()->preferredWidth = 320; }, true},
       {"a row's button moved by outside code", [](Board& b) { b.buy->GetComponent<RectTransform>()->anchoredPosition = {900, 900}; }, true},
       {"a row's label longer", [](Board& b) { b.label->text = "Level 12 of 40"; }, true},
@@ -163,6 +174,19 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"a panel in the inner canvas moved", [](Board& b) { b.innerPanel->GetComponent<RectTransform>()->anchoredPosition = {50, 20}; }, true},
       {"a row of the list moved", [](Board& b) { b.listRow->GetComponent<RectTransform>()->anchoredPosition = {0, -400}; }, true},
       {"the list's content pushed past its end", [](Board& b) { b.content->GetComponent<RectTransform>()->anchoredPosition = {0, 5000}; }, true},
+      {"a free panel moved, then its button grown", [](Board& b) { b.child->GetComponent<RectTransform>()->sizeDelta = {80, 140}; }, true,
+       [](Board& b) { b.free->GetComponent<RectTransform>()->anchoredPosition = {-250, 500}; }},
+      {"the row moved, then its label longer", [](Board& b) { b.label->text = "Level 7"; }, true,
+       [](Board& b) { b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260}; }},
+      {"a free panel moved and its button grown at once",
+       [](Board& b) {
+         b.free->GetComponent<RectTransform>()->anchoredPosition = {-250, 500};
+         b.child->GetComponent<RectTransform>()->sizeDelta = {80, 140};
+       },
+       true},
+      {"the pane holding the list moved", [](Board& b) { b.pane->GetComponent<RectTransform>()->anchoredPosition = {30, -250}; }, true},
+      {"the slider moved", [](Board& b) { b.slider->GetComponent<RectTransform>()->anchoredPosition = {-150, -650}; }, true},
+      {"the list moved", [](Board& b) { b.content->transform().parent()->gameObject().GetComponent<RectTransform>()->anchoredPosition = {10, -200}; }, true},
       {"the slider's value", [](Board& b) { b.slider->SetValueWithoutNotify(0.8f); }, true},
       {"the slider's fill moved by outside code", [](Board& b) { b.fill->GetComponent<RectTransform>()->anchorMax = {0.9f, 0.5f}; }, true},
       {"the inner canvas's order", [](Board& b) { b.inner->sortingOrder = 4; }, false},
@@ -176,6 +200,10 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
     bool nextFrame;
     {
       Board whole;
+      if (c.before) {
+        c.before(whole);
+        whole.w.ui.Layout();
+      }
       c.make(whole);
       whole.w.ui.Layout();
       places = Places(whole);
@@ -186,6 +214,12 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       hitsNext = Hits(whole);
     }
     Board alone;
+    if (c.before) {
+      c.before(alone);
+      const uint64_t parts = alone.w.ui.partPassCount();
+      ASSERT_TRUE(alone.w.ui.Refresh());
+      ASSERT_EQ(alone.w.ui.partPassCount(), parts + 1);
+    }
     c.make(alone);
     const uint64_t passes = alone.w.ui.passCount(), parts = alone.w.ui.partPassCount();
     ASSERT_TRUE(alone.w.ui.Refresh());
