@@ -187,7 +187,8 @@ void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw
 // Below a widget that only moved, every value a pass reads is as the last pass left it (the
 // widget's size is the same, so are the groups' arrangements, sliders' fills and tints): only the
 // places on the screen and the touch areas change. Scroll views are not met here (they keep their
-// content in bounds on the screen).
+// content in bounds on the screen). A part that changed itself is left out (touch areas too): it is
+// laid out next, from the place this walk gives it.
 void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& index) {
   if (!object.activeInHierarchy()) return;
   auto* rect = object.GetComponent<RectTransform>();
@@ -203,6 +204,10 @@ void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& inde
     Visit& v = visits_[mine];
     v.state = at;
     if (at.parent) v.parentPlacement = *at.parent;
+    if (std::binary_search(starts_.begin(), starts_.end(), size_t(mine))) {
+      index = v.end;   // changed itself: laid out next, from where this walk places it
+      return;
+    }
     if (parts.group && parts.group->enabled()) {
       state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
       state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
@@ -307,7 +312,6 @@ bool UISystem::PassOverParts() {
     if (start < coveredTo) continue;
     const Visit& v = visits_[start];
     const size_t end = v.end;
-    coveredTo = end;
     // The part's hits lie together in the list: laid out into a list of their own, then put in
     // their place (later siblings and higher canvases stay on top).
     const auto byWidget = [](const Hit& h, uint32_t i) { return h.widget < i; };
@@ -319,11 +323,15 @@ bool UISystem::PassOverParts() {
     GameObject& object = *v.object;
     // A widget that only moved or scaled, with nothing else changed below it and no scroll view
     // there: only it is noted again, and below it only places and touch areas are worked out.
-    const auto firstBelow = std::upper_bound(differing_.begin(), differing_.end(), start);
+    // Other changed widgets below it are laid out after it as parts of their own (it places
+    // them first), unless they need it laid out in full (it arranges them, or is their slider).
     const auto scrollBelow = std::lower_bound(scrollAt_.begin(), scrollAt_.end(), uint32_t(start));
-    movedBelow_ = (firstBelow == differing_.end() || *firstBelow >= end) &&
-                  (scrollBelow == scrollAt_.end() || *scrollBelow >= end) &&
-                  std::binary_search(differing_.begin(), differing_.end(), start) && record_.OnlyMoved(start);
+    movedBelow_ = (scrollBelow == scrollAt_.end() || *scrollBelow >= end) &&
+                  std::binary_search(differing_.begin(), differing_.end(), start);
+    for (auto d = std::upper_bound(differing_.begin(), differing_.end(), start); movedBelow_ && d != differing_.end() && *d < end; ++d)
+      movedBelow_ = visits_[*d].from > start;
+    movedBelow_ = movedBelow_ && record_.OnlyMoved(start);
+    coveredTo = movedBelow_ ? start + 1 : end;
     redoMismatch_ = false;
     partHits_.clear();
     hitsInto_ = &partHits_;

@@ -184,6 +184,12 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
          b.child->GetComponent<RectTransform>()->sizeDelta = {80, 140};
        },
        true},
+      {"the row moved and its label longer at once",
+       [](Board& b) {
+         b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260};
+         b.label->text = "Level 7";
+       },
+       true},
       {"the pane holding the list moved", [](Board& b) { b.pane->GetComponent<RectTransform>()->anchoredPosition = {30, -250}; }, true},
       {"the slider moved", [](Board& b) { b.slider->GetComponent<RectTransform>()->anchoredPosition = {-150, -650}; }, true},
       {"the list moved", [](Board& b) { b.content->transform().parent()->gameObject().GetComponent<RectTransform>()->anchoredPosition = {10, -200}; }, true},
