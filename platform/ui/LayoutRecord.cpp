@@ -190,7 +190,7 @@ bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
   return complete;
 }
 
-bool LayoutRecord::OnlyMoved(size_t i) {
+bool LayoutRecord::OnlyMoved(size_t i, bool transformOnly) {
   if (i >= widgets_.size() || DefaultFont() != defaultFont_) return false;
   const Widget& w = widgets_[i];
   redoValues_.Rewind();
@@ -203,7 +203,7 @@ bool LayoutRecord::OnlyMoved(size_t i) {
   // The first values are the rectangle's and the transform's (Read): anchors 0-3, pivot 4-5,
   // anchored position 6-7, size 8-9, local position 10-11, local scale 12-13.
   for (size_t k = 0; k < redoValues_.used(); ++k) {
-    const bool place = k == 6 || k == 7 || (k >= 10 && k <= 13);
+    const bool place = (!transformOnly && (k == 6 || k == 7)) || (k >= 10 && k <= 13);
     if (!place && was[k] != now[k]) return false;
   }
   return true;

@@ -113,8 +113,9 @@ class LayoutRecord {
   // another number of widgets (the record then no longer matches the interface: lay out again).
   void BeginRedo(size_t first, size_t last);
   // Whether widget `i` now differs from what was noted of it in where it sits only: its position
-  // (anchored or local) or its scale, nothing that sets its size or what lies below it.
-  bool OnlyMoved(size_t i);
+  // (anchored or local) or its scale, nothing that sets its size or what lies below it. With
+  // `transformOnly`, its transform's position or scale only (what a layout group leaves alone).
+  bool OnlyMoved(size_t i, bool transformOnly = false);
   bool EndRedo();
 
  private:

@@ -296,7 +296,10 @@ bool UISystem::PassOverParts() {
     if (parts.slider && !(Below(parts.slider->fillRect.get(), *v.object) && Below(parts.slider->handleRect.get(), *v.object)))
       return false;
     if (parts.scroll && !Below(parts.scroll->content.get(), *v.object)) return false;
-    starts_.push_back(v.from);
+    // A layout group places its children by their rectangles: a child moved or scaled through its
+    // transform alone (a box shaking in a grid) leaves the group's work as it was.
+    const bool arrangedOnly = v.from != d && v.from == v.state.parentIndex && v.state.owner == kNone;
+    starts_.push_back(arrangedOnly && record_.OnlyMoved(d, true) ? d : v.from);
   }
   std::sort(starts_.begin(), starts_.end());
   starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());

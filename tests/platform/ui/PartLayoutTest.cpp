@@ -163,6 +163,12 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
        }, true},
       {"a row's button made wider", [](Board& b) { b.buy->GetComponent<LayoutElement>()->preferredWidth = 320; }, true},
       {"a row's button moved by outside code", [](Board& b) { b.buy->GetComponent<RectTransform>()->anchoredPosition = {900, 900}; }, true},
+      {"a row's button scaled and nudged through its transform (the row leaves those alone)",
+       [](Board& b) {
+         b.buy->transform().SetLocalScale({1.3f, 0.8f, 1});
+         b.buy->transform().SetLocalPosition({5, -7, 0});
+       },
+       true},
       {"a row's label longer", [](Board& b) { b.label->text = "Level 12 of 40"; }, true},
       {"a row's label shorter", [](Board& b) { b.label->text = "1"; }, true},
       {"a label and a free panel at once",
