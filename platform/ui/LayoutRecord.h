@@ -4,7 +4,9 @@
 // fitting itself, a layout group sizing itself to its content, a slider placing its fill): a pass
 // whose own work changed something it had read is not settled, and the next frame lays out again
 // until nothing moves. Holds() reads every noted value again and compares (the UI asks it only when
-// InterfaceWrites says something it reads may have been written since it last held).
+// InterfaceWrites says something it reads may have been written since it last held). When a few
+// widgets changed, Differing() names them, and a pass that lays out only part of the trees notes
+// that part again in place (BeginRedo, EndRedo), leaving the rest as it was.
 // Valid only while the interface's trees keep their shape (SceneChanges::InterfaceCount): the record keeps plain pointers to
 // the widgets, and objects or components switched on or off, added or removed, change what a pass
 // visits; the UI checks the shape first.

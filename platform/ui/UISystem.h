@@ -24,12 +24,19 @@
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
 //
-// When only some widgets changed, the pass lays out again only the parts of the trees they can
-// affect: a widget and everything below it, or its parent when the parent's layout group arranges
-// it, or the whole slider or scroll view it belongs to (they place their fill, handle and content).
-// The rest keeps what the last pass left, which is what laying it out again would give: it reads
-// the same values. A change to a canvas, a graphic tinted by two selectables, a slider's fill or a
-// scroll view's content lying outside it, or a scroll view that moves, take a pass over everything.
+// When only some widgets changed (at most 24), the pass lays out again only the parts of the
+// trees they can affect: a widget and everything below it, or its parent when the parent's layout
+// group arranges it (unless only its transform's position or scale changed, which the group
+// neither reads nor writes), or the whole slider or scroll view it belongs to (they place their
+// fill, handle and content). The rest keeps what the last pass left, which is what laying it out
+// again would give: it reads the same values. A widget that only moved or scaled (a popup's frame
+// popping in, a pulsing button) is noted again alone, and below it only places and touch areas
+// are worked out (sizes, arrangements, fills and tints there cannot have changed), unless a scroll
+// view lies below it (it keeps its content in bounds on the screen). A change to a canvas, a
+// graphic tinted by two selectables, a slider's fill or a scroll view's content lying outside it,
+// or a scroll view that moves, take a pass over everything. A pass in part counts in passCount()
+// as any other, and ends exactly as a pass over everything would: places, tints, the touch list
+// (in the same order) and the record, and whether it settled.
 //
 // For the widget driver: Refresh() lays out only when the last pass no longer holds, and
 // passCount() grows by one for each pass actually run. So after Refresh(), an unchanged
@@ -104,7 +111,8 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // again from it alone.
   struct Visit {
     GameObject* object;
-    WalkState state;                        // as the walk reached it (`parent` points at parentPlacement)
+    WalkState state;                        // as the walk reached it (`parent`: only whether it had one)
+    // The parent's placement, when it had one.
     RectTransform::Placement parentPlacement;
     uint32_t end;                           // the index after its last descendant
     uint32_t from;                          // where a pass starts when it changed (itself or above)
