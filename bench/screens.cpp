@@ -138,8 +138,8 @@ BENCHMARK(BM_FrameHomeScreensOffUndrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameInRunScreensUndrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameInRunScreensOffUndrawn)->Unit(benchmark::kMicrosecond);
 
-// The UI's look at what its last pass noted, when nothing changed (what a frame pays instead of a
-// pass, and a widget driver's Refresh()).
+// The UI's check that its last pass still holds, when nothing it reads was written since (what a
+// still frame pays instead of a pass, and a widget driver's Refresh()).
 static void BM_LayoutCheck(benchmark::State& state) {
   World world(static_cast<Moment>(state.range(0)));
   auto* ui = world.engine.GetSystem<platform::UISystem>();
@@ -149,6 +149,35 @@ static void BM_LayoutCheck(benchmark::State& state) {
   if (ui->passCount() != passes) state.SkipWithError("the check laid out again: something changed between calls");
 }
 BENCHMARK(BM_LayoutCheck)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
+
+// The same check when a value it reads was written and written back (one widget moved and put
+// back between checks): the look at every value the last pass noted, and no pass.
+static void BM_LayoutLook(benchmark::State& state) {
+  World world(static_cast<Moment>(state.range(0)));
+  auto* ui = world.engine.GetSystem<platform::UISystem>();
+  ui->Layout();
+  platform::RectTransform* widget = nullptr;
+  if (platform::GameObject* canvas = world.Canvas())
+    for (size_t i = 0; i < canvas->transform().childCount() && !widget; ++i) {
+      platform::GameObject& child = canvas->transform().GetChild(i)->gameObject();
+      if (child.activeInHierarchy()) widget = child.GetComponent<platform::RectTransform>();
+    }
+  if (!widget) {
+    state.SkipWithError("no widget shown");
+    return;
+  }
+  ui->Refresh();
+  const uint64_t passes = ui->passCount(), looks = ui->lookCount();
+  for (auto _ : state) {
+    const glm::vec2 at = widget->anchoredPosition;
+    widget->anchoredPosition = at + glm::vec2(1, 0);
+    widget->anchoredPosition = at;
+    benchmark::DoNotOptimize(ui->Refresh());
+  }
+  if (ui->passCount() != passes) state.SkipWithError("the check laid out again: something changed between calls");
+  state.counters["looks"] = benchmark::Counter(double(ui->lookCount() - looks), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LayoutLook)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
 
 // One layout pass of the interface on its own (what the UI runs at the start of a frame, and what
 // the autoplay driver and the widget driver ask for before they look where a button is).

@@ -131,6 +131,8 @@ class GameObject : public detail::ObjectBase {
   // Whether this object or one above it holds an interface part: a change here may move what the
   // interface shows or where it catches touches.
   bool InInterface() const;
+  // Stamped by each interface layout pass that notes this object (see InterfaceWrites).
+  void MarkLaidOut(uint64_t pass) { laidOutIn_ = pass; }
   bool HearsTrigger(TriggerPhase phase) const { return triggerHooks_ & TriggerHook(phase); }
 
  private:
@@ -175,6 +177,7 @@ class GameObject : public detail::ObjectBase {
   bool activeInHierarchy_ = false;
   int layer_ = 0;
   bool interfaceNode_ = false;  // holds an interface part (see SceneChanges)
+  uint64_t laidOutIn_ = 0;      // the layout pass that last noted it (InterfaceWrites)
   uint8_t triggerHooks_ = 0;  // trigger hooks (detail::HookBits) of the components ever added
   std::string tag_ = "Untagged";
   bool isTemplate_ = false;

@@ -177,7 +177,8 @@ glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotati
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
 void Transform::NoteInterfaceWrite() const {
-  if (gameObject_->interfaceNode_) InterfaceWrites::Note();
+  // Only the latest layout pass's record holds local values, and only of the objects it noted.
+  if (gameObject_->interfaceNode_ && gameObject_->laidOutIn_ == InterfaceWrites::LatestPass()) InterfaceWrites::Note();
 }
 
 void Transform::Changed() {

@@ -128,8 +128,8 @@ class Transform {
   // children are dirty too, so marking stops at the first child that already is.
   void Changed();
   void Refresh() const;
-  // A new local position or scale: counted as a write of the interface when the object holds an
-  // interface part (InterfaceWrites; the layout reads the local x and y of each widget it places).
+  // A new local position or scale: counted as a write of the interface when the latest layout
+  // pass noted the object (InterfaceWrites; the layout reads the local x and y of each widget).
   void NoteInterfaceWrite() const;
   mutable bool dirty_ = true;
   bool marked_ = false;           // the watcher was told and has not yet called Unmark

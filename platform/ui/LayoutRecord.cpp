@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -126,6 +127,7 @@ void LayoutRecord::Begin() {
   redoing_ = false;
   values_.Rewind();
   defaultFont_ = Font::Default().get();
+  pass_ = InterfaceWrites::BeginPass();
 }
 
 const Font* LayoutRecord::DefaultFont() {
@@ -144,6 +146,7 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
                  measured};
   LayoutValues& into = redoing_ ? redoValues_ : values_;
   w.offset = static_cast<uint32_t>(into.used());
+  rect.gameObject().MarkLaidOut(pass_);
   // Room for every value but a text's letters (which make their own): the most a widget notes.
   into.Reserve(LayoutValues::kRoom + parts.graphics.size());
   Read(w, defaultFont_, into);

@@ -87,6 +87,8 @@ class LayoutRecord {
  public:
   // Starts a new record (at the start of a pass).
   void Begin();
+  // The pass's number (InterfaceWrites::BeginPass), stamped on every object noted.
+  uint64_t pass() const { return pass_; }
   // Notes a widget the pass reached (`parts`: its RectTransform's parts). `measured`: its parent
   // arranges it with a layout group, which reads its text's size. Returns the widget's index.
   size_t Note(const RectTransform& widget, const void* parts, bool measured);
@@ -142,6 +144,7 @@ class LayoutRecord {
   std::vector<Widget> redoWidgets_;
   LayoutValues redoValues_;
   const Font* defaultFont_ = nullptr;
+  uint64_t pass_ = 0;
   size_t lastDiffering_ = 0;   // index of the widget Holds() last found changed
 };
 

@@ -284,6 +284,9 @@ void UISystem::Seal(uint64_t changes, uint64_t writes) {
 
 bool UISystem::PassOverParts() {
   if (!partsAlone_ || visits_.size() != record_.widgetCount()) return false;
+  // Another interface laid out since this one's last full pass: the stamps on its widgets are no
+  // longer the latest (InterfaceWrites), and only a pass over everything stamps them all again.
+  if (InterfaceWrites::LatestPass() != record_.pass()) return false;
   for (const ScrollRect* s : scrolls_)
     if (s->isDragging() || s->velocity() != glm::vec2(0)) return false;
   // Where to start for each changed widget; a change that reaches further needs everything.
@@ -375,8 +378,10 @@ bool UISystem::LayOutIfStale() {
     return true;
   }
   // Nothing the record read was given a new value since it last matched: it still does.
+  // (Only while this interface ran the latest pass: the objects' stamps are its own.)
   const uint64_t writes = InterfaceWrites::Count();
-  if (writes == seen_.writes) return false;
+  if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return false;
+  ++looks_;
   if (record_.Holds()) {
     seen_.writes = writes;   // every value matched at this count
     return false;

@@ -13,13 +13,14 @@
 // reads the same (LayoutRecord: rectangles, local position and scale, canvas, group, layout group
 // and layout element settings, the measured texts of arranged children, which graphics catch
 // touches, selectables' state and colours, sliders' values, scroll views' settings).
-// Those values count their writes (InterfaceWrites, Watched.h): while the count is the one at which
-// the record last matched, it holds without a look; otherwise the record is compared value by
-// value, so a value written and written back costs a look but no pass. Not counted, and so not
-// seen until something else is written: a slider's fill or handle, or a scroll view's content,
-// that holds no interface part and is destroyed (a pass would do nothing with it either). A finger held
-// still or moving over no scroll view costs no pass; a press, a release, a slider moved, a text
-// or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
+// Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
+// an object this pass noted): while the count is the one at which the record last matched and no
+// other interface ran a pass since, it holds without a look; otherwise the record is compared
+// value by value, so a value written and written back costs a look but no pass. Not counted, and
+// so not seen until something else is written: a slider's fill or handle, or a scroll view's
+// content, that holds no interface part and is destroyed (a pass would do nothing with it either).
+// A finger held still or moving over no scroll view costs no pass; a press, a release, a slider
+// moved, a text or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
@@ -82,6 +83,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   uint64_t passCount() const { return passes_; }
   // Of those, the passes that laid out only parts of the trees.
   uint64_t partPassCount() const { return partPasses_; }
+  // Value-by-value looks at the last pass's record so far (taken only when something it reads
+  // was written since it last matched).
+  uint64_t lookCount() const { return looks_; }
 
   // What the last pass left (tests): the record, and the list touches are matched against (bottom
   // first: a touch goes to the last entry it lies in).
@@ -173,6 +177,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0, partPasses_ = 0;
+  uint64_t looks_ = 0;
   std::map<int, Pointer> pointers_;
 };
 

@@ -5,8 +5,9 @@
 // bits are; texts, fonts and object handles when they compare equal.
 //
 // Read it as a T: it converts to one, `value()` gives one (for templates: `std::max(x.value(),
-// 0.0f)`, `color.value().WithAlpha(a)`); texts also answer empty() and size(). Handles and shared pointers also read through `get()`,
-// `->` and a test for empty. Change it as a whole: `group.spacing = 12`, `text.text += "!"`.
+// 0.0f)`, `color.value().WithAlpha(a)`); texts also answer empty() and size(); handles and shared
+// pointers also read through `get()`, `->` and a test for empty. Change it as a whole:
+// `group.spacing = 12`, `text.text += "!"`.
 //
 // Watched<glm::vec2>: one axis reads as `rect.sizeDelta.x` but cannot be assigned (that write
 // would go unseen): write `rect.sizeDelta = {rect.sizeDelta.x, 40}`.
@@ -129,6 +130,11 @@ class Watched {
   }
   friend bool operator==(const Watched& a, const T& b)
     requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
+  {
+    return a.value_ == b;
+  }
+  friend bool operator==(const Watched& a, const char* b)
+    requires std::is_same_v<T, std::string>
   {
     return a.value_ == b;
   }

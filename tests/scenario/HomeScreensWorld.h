@@ -26,7 +26,7 @@ class HomeScreensWorld : public GameSceneWorld {
   // The text of the named label ("" when it is not on screen).
   std::string TextOf(const std::string& name) const {
     auto* text = ui.Find<platform::Text>(name);
-    return text ? text->text : std::string();
+    return text ? text->text.value() : std::string();
   }
 
   platform::UiDriver ui{engine};

@@ -32,11 +32,11 @@ class LeaderboardScenario : public HomeScreensWorld {
   LeaderboardItem* Row(const std::string& name) const { return ui.Find<LeaderboardItem>(name); }
   std::string RankOf(const std::string& name) const {
     LeaderboardItem* row = Row(name);
-    return row ? row->lblRank->text : "(no row " + name + ")";
+    return row ? row->lblRank->text.value() : "(no row " + name + ")";
   }
   std::string StarsOf(const std::string& name) const {
     LeaderboardItem* row = Row(name);
-    return row ? row->lblStar->text : "(no row " + name + ")";
+    return row ? row->lblStar->text.value() : "(no row " + name + ")";
   }
   UICtrl& Ctrl() const { return *engine.FindObjectOfType<UICtrl>(); }
 };

@@ -68,7 +68,7 @@ class ScreenFlow : public scenario::GameSceneWorld {
   bool Shown(const std::string& path) const { return driver.Find(path) != nullptr; }
   std::string TextOf(const std::string& path) const {
     auto* t = driver.Find<platform::Text>(path);
-    return t ? t->text : "<missing " + path + ">";
+    return t ? t->text.value() : "<missing " + path + ">";
   }
   // Play pressed on the home screen, then the run ended as a pillar ends it.
   void PlayAndWin() {

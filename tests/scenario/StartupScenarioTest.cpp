@@ -211,7 +211,7 @@ TEST_F(StartupScenario, ANetworkLostInARunFreezesItBehindTheMaskAndItResumesWher
   const float seen = SecondsUntil([this] { return MaskShown(); }, 11);
   ASSERT_GE(seen, 0) << "the mask within the 10 s check";
   EXPECT_EQ(platform::Time::timeScale(), 0);
-  EXPECT_NE(Zelk::LoadingMask::Instance()->contentText->text.find("NO INTERNET.."), std::string::npos);
+  EXPECT_NE(Zelk::LoadingMask::Instance()->contentText->text.value().find("NO INTERNET.."), std::string::npos);
 
   // Frozen: nothing moves and nothing in the save changes, however long it lasts.
   const float frozenZ = player->transform().position().z;
@@ -245,7 +245,7 @@ TEST_F(StartupScenario, OfflineAtLaunchHoldsTheGameAtTheConsentScreenBehindTheMa
   engine.StepFrames(600);
   EXPECT_EQ(Scene(), kConsentScene);
   EXPECT_TRUE(MaskShown());
-  EXPECT_NE(Zelk::LoadingMask::Instance()->contentText->text.find("--network online"), std::string::npos)
+  EXPECT_NE(Zelk::LoadingMask::Instance()->contentText->text.value().find("--network online"), std::string::npos)
       << "a desktop player is told how to play";
 
   platform::Device::SetNetworkMode(platform::NetworkMode::Online);

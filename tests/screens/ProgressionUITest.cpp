@@ -58,7 +58,7 @@ class ProgressionUITest : public ::testing::Test {
       const ElementProgressionUI& e = *handle;
       const platform::Color& c = e.backgroundImg->color;
       const char* kind = c == strip.yellowColor ? "Y" : c == strip.blueColor ? "B" : c == strip.blackColor ? "K" : "?";
-      out.push_back(std::string(kind) + e.lvTxt->text);
+      out.push_back(std::string(kind) + e.lvTxt->text.value());
     }
     return out;
   }

@@ -44,8 +44,8 @@ TEST_F(InternetCheckingTest, OfflineAtStartFreezesAtOnceBehindTheMask) {
   InternetChecking::Instance();
   EXPECT_EQ(platform::Time::timeScale(), 0);
   EXPECT_TRUE(MaskShown());
-  EXPECT_NE(LoadingMask::Instance()->contentText->text.find("NO INTERNET.."), std::string::npos);
-  EXPECT_NE(LoadingMask::Instance()->contentText->text.find("--network online"), std::string::npos)
+  EXPECT_NE(LoadingMask::Instance()->contentText->text.value().find("NO INTERNET.."), std::string::npos);
+  EXPECT_NE(LoadingMask::Instance()->contentText->text.value().find("--network online"), std::string::npos)
       << "a desktop says how to play without a network";
   EXPECT_TRUE(log.Contains("NO INTERNET"));
   Frames(600);

@@ -5,11 +5,14 @@
 
 #include <functional>
 
+#include "platform/engine/InterfaceWrites.h"
+#include "platform/render/Font.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
@@ -499,4 +502,141 @@ TEST(LayoutFreshness, RefreshLaysOutOnlyWhenTheLastPassNoLongerHolds) {
   EXPECT_EQ(w.ui.passCount(), seen + 1);
   EXPECT_EQ(w.ui.RaycastTopmost({540 + 200, 960}), &button.gameObject());
   EXPECT_FALSE(w.ui.Refresh());
+}
+
+// Each value a pass reads counts its writes: a new value costs a pass in the next frame; the same
+// value given again, a change on the road or a drawing-only colour counts nothing, and a still
+// frame then costs not even a look at the record.
+TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
+  Undrawn u;
+  UiWorld& w = u.w;
+  Canvas& canvas = *w.canvas->GetComponent<Canvas>();
+  Button& button = MakeButton(w, "Button", {0, 0}, {300, 300});
+  RectTransform& rect = *button.GetComponent<RectTransform>();
+  Transform& place = rect.transform();
+  Image& face = *button.GetComponent<Image>();
+  Image& picture = w.Panel("Picture", {-300, -300}, {100, 100});
+  auto* row = w.Widget("Row", {0, 600}, {1000, 120});
+  auto& h = row->AddComponent<HorizontalLayoutGroup>();
+  h.childControlWidth = true;
+  h.childForceExpandWidth = false;
+  auto& group = row->AddComponent<CanvasGroup>();
+  Text& measured = w.Widget("Measured", {0, 0}, {10, 100}, row)->AddComponent<Text>();
+  measured.text = "12";
+  auto& element = measured.gameObject().AddComponent<LayoutElement>();
+  Text& loose = w.Widget("Loose", {0, -800}, {400, 100})->AddComponent<Text>();
+  auto* grid = w.Widget("Grid", {0, -500}, {600, 200});
+  auto& g = grid->AddComponent<GridLayoutGroup>();
+  w.Widget("Cell", {0, 0}, {10, 10}, grid);
+  Slider& slider = w.Panel("Slider", {0, 300}, {600, 60}).gameObject().AddComponent<Slider>();
+  slider.fillRect = w.Widget("Fill", {0, 0}, {0, 0}, &slider.gameObject());
+  GameObject* knob = w.Widget("Knob", {0, 0}, {20, 20}, &slider.gameObject());
+  auto* view = w.Widget("View", {300, -300}, {200, 200});
+  auto& scroll = view->AddComponent<ScrollRect>();
+  scroll.content = w.Widget("Content", {0, 0}, {200, 600}, view);
+  GameObject* otherContent = w.Widget("Other content", {0, 0}, {200, 900}, view);
+  GameObject* road = GameObject::Create("Road");
+  GameObject* pickup = GameObject::Create("Pickup", &road->transform());
+  GameObject* hidden = w.Widget("Hidden", {0, 0}, {100, 100});   // a widget on a screen not shown
+  hidden->SetActive(false);
+  const std::shared_ptr<Font> ownFont = Font::Load(Font::DefaultPath());
+  const std::string defaultPath = Font::DefaultPath();
+  ASSERT_TRUE(Font::Default() && ownFont) << "the tests' font";
+  u.PassesIn(3);
+  ASSERT_EQ(u.PassesIn(2), 0u) << "a still interface settles";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    uint64_t passes;   // in the next frame
+    bool counted;      // the change made InterfaceWrites grow
+  };
+  const Case cases[] = {
+      // New values: one row per kind of value a pass reads.
+      {"anchorMin", [&] { rect.anchorMin = {0.4f, 0.5f}; }, 1, true},
+      {"anchorMax", [&] { rect.anchorMax = {0.6f, 0.5f}; }, 1, true},
+      {"pivot", [&] { rect.pivot = {0, 0}; }, 1, true},
+      {"anchoredPosition", [&] { rect.anchoredPosition = {50, 0}; }, 1, true},
+      {"sizeDelta", [&] { rect.sizeDelta = {rect.sizeDelta.x, 320}; }, 1, true},
+      {"the widget's local position", [&] { place.SetLocalPosition({10, 0, 0}); }, 1, true},
+      {"the widget's local scale", [&] { place.SetLocalScale({1.2f, 1.2f, 1}); }, 1, true},
+      {"the canvas's reference size", [&] { canvas.referenceResolution = {720, 1280}; }, 1, true},
+      {"the canvas's match", [&] { canvas.matchWidthOrHeight = 1; }, 1, true},
+      {"the canvas's order", [&] { canvas.sortingOrder = 3; }, 1, true},
+      {"a group's alpha", [&] { group.alpha = 0.5f; }, 1, true},
+      {"a group's interactable", [&] { group.interactable = false; }, 1, true},
+      {"a group's blocksRaycasts", [&] { group.blocksRaycasts = false; }, 1, true},
+      {"a row's padding", [&] { h.padding.left = 5; }, 1, true},
+      {"a row's alignment", [&] { h.childAlignment = TextAnchor::MiddleCenter; }, 1, true},
+      {"a row fitting its height", [&] { h.fitContentHeight = true; }, 1, true},
+      {"a row fitting its width", [&] { h.fitContentWidth = true; }, 1, true},
+      {"a row's spacing", [&] { h.spacing = 12; }, 1, true},
+      {"a row's height control", [&] { h.childControlHeight = true; }, 1, true},
+      {"a row's height expansion", [&] { h.childForceExpandHeight = false; }, 1, true},
+      {"a grid's cells", [&] { g.cellSize = {50, 50}; }, 1, true},
+      {"a grid's spacing", [&] { g.spacing = {4, 4}; }, 1, true},
+      {"a grid's constraint", [&] { g.constraint = GridLayoutGroup::Constraint::FixedColumnCount; }, 1, true},
+      {"a grid's column count", [&] { g.constraintCount = 3; }, 1, true},
+      {"a layout element ignored", [&] { element.ignoreLayout = true; }, 1, true},
+      {"and taking part again", [&] { element.ignoreLayout = false; }, 1, true},
+      {"a preferred width", [&] { element.preferredWidth = 300; }, 1, true},
+      {"a preferred height", [&] { element.preferredHeight = 80; }, 1, true},
+      {"a measured text", [&] { measured.text += "345"; }, 1, true},
+      {"its alignment", [&] { measured.alignment = TextAnchor::UpperLeft; }, 1, true},
+      {"its size", [&] { measured.fontSize = 60; }, 1, true},
+      {"the default font", [&] { Font::SetDefaultPath("/no/such/font.ttf"); }, 1, true},
+      {"the default font back", [&] { Font::SetDefaultPath(defaultPath); }, 1, true},
+      {"a font of its own", [&] { measured.font = ownFont; }, 1, true},
+      {"a picture no longer catching touches", [&] { picture.raycastTarget = false; }, 1, true},
+      {"a tint set from outside (the pass puts it back)", [&] { face.tint = Color(1, 0, 0, 1); }, 1, true},
+      {"a button not interactable", [&] { button.interactable = false; }, 1, true},
+      {"and interactable", [&] { button.interactable = true; }, 1, true},
+      {"a finger down on it (pressed)", [&] { w.input.PointerDown(0, rect.screenCenter()); w.engine.StepFrames(1); EXPECT_TRUE(button.isPressed()); }, 1, true},
+      {"the finger lifted", [&] { w.input.PointerUp(0, rect.screenCenter()); w.engine.StepFrames(1); }, 1, true},
+      {"its normal colour", [&] { button.normalColor = Color(0.9f, 0.9f, 0.9f, 1); }, 1, true},
+      {"its pressed colour", [&] { button.pressedColor = Color(0.5f, 0.5f, 0.5f, 1); }, 1, true},
+      {"its disabled colour", [&] { button.disabledColor = Color(0.1f, 0.1f, 0.1f, 1); }, 1, true},
+      {"its target", [&] { button.targetGraphic = &picture; }, 1, true},
+      {"a slider's minimum", [&] { slider.minValue = -1; }, 1, true},
+      {"its maximum", [&] { slider.maxValue = 4; }, 1, true},
+      {"its value", [&] { slider.SetValue(2); }, 1, true},
+      {"its direction", [&] { slider.vertical = true; }, 1, true},
+      {"its fill", [&] { slider.fillRect = knob; }, 1, true},
+      {"its handle", [&] { slider.handleRect = knob; }, 1, true},
+      {"a scroll view's content", [&] { scroll.content = otherContent; }, 1, true},
+      {"its horizontal", [&] { scroll.horizontal = true; }, 1, true},
+      {"its vertical", [&] { scroll.vertical = false; }, 1, true},
+      // Counted, looked at, no pass.
+      {"a text nothing measures", [&] { loose.text = "hello"; }, 0, true},
+      {"a position written and written back", [&] { rect.anchoredPosition += glm::vec2(7, 0); rect.anchoredPosition -= glm::vec2(7, 0); }, 0, true},
+      // Not counted at all.
+      {"the same anchors", [&] { rect.anchorMin = rect.anchorMin.value(); rect.anchorMax = {0.6f, 0.5f}; }, 0, false},
+      {"the same position and size", [&] { rect.anchoredPosition = {50, 0}; rect.sizeDelta = rect.sizeDelta.value(); }, 0, false},
+      {"the same local position and scale", [&] { place.SetLocalPosition(place.localPosition()); place.SetLocalScale({1.2f, 1.2f, 1}); }, 0, false},
+      {"the same canvas settings", [&] { canvas.sortingOrder = 3; canvas.matchWidthOrHeight = 1; canvas.referenceResolution = {720, 1280}; }, 0, false},
+      {"the same group settings", [&] { group.alpha = 0.5f; group.interactable = false; }, 0, false},
+      {"the same row and grid settings", [&] { h.spacing = 12; h.padding.left = 5; g.cellSize = {50, 50}; g.constraintCount = 3; }, 0, false},
+      {"the same layout element", [&] { element.preferredWidth = 300; element.ignoreLayout = false; }, 0, false},
+      {"the same text, size and font", [&] { measured.text = "12345"; measured.fontSize = 60; measured.font = ownFont; }, 0, false},
+      {"the same default font path", [&] { Font::SetDefaultPath(defaultPath); }, 0, false},
+      {"the same button settings", [&] { button.interactable = true; button.targetGraphic = &picture; button.normalColor = Color(0.9f, 0.9f, 0.9f, 1); }, 0, false},
+      {"the same slider settings", [&] { slider.SetValue(2); slider.maxValue = 4; slider.fillRect = knob; }, 0, false},
+      {"the same scroll view settings", [&] { scroll.content = otherContent; scroll.vertical = false; }, 0, false},
+      {"a picture's colour (drawing only)", [&] { picture.color = Color(0, 1, 0, 1); }, 0, false},
+      {"a road object moved and scaled", [&] { road->transform().SetLocalPosition({1, 2, 3}); pickup->transform().SetLocalScale({2, 2, 2}); }, 0, false},
+      {"a hidden widget moved and scaled", [&] { hidden->transform().SetLocalPosition({5, 5, 0}); hidden->transform().SetLocalScale({0.5f, 0.5f, 1}); }, 0, false},
+      // Another interface laid out since: the stamps on this one's widgets are no longer the
+      // latest, so their moves go uncounted and the count is not trusted.
+      {"another interface's pass, then the button moved", [&] { InterfaceWrites::BeginPass(); place.SetLocalPosition({20, 0, 0}); }, 1, false},
+  };
+  for (const Case& c : cases) {
+    const uint64_t writes = InterfaceWrites::Count();
+    c.change();
+    EXPECT_EQ(InterfaceWrites::Count() != writes, c.counted) << c.what;
+    EXPECT_EQ(u.PassesIn(1), c.passes) << c.what;
+    u.PassesIn(3);
+    const uint64_t looks = w.ui.lookCount();
+    EXPECT_EQ(u.PassesIn(2), 0u) << "settled after: " << c.what;
+    EXPECT_EQ(w.ui.lookCount(), looks) << "a still frame looks at nothing after: " << c.what;
+  }
 }
