@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -201,6 +202,12 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"the list moved", [](Board& b) { b.content->transform().parent()->gameObject().GetComponent<RectTransform>()->anchoredPosition = {10, -200}; }, true},
       {"the slider's value", [](Board& b) { b.slider->SetValueWithoutNotify(0.8f); }, true},
       {"the slider's fill moved by outside code", [](Board& b) { b.fill->GetComponent<RectTransform>()->anchorMax = {0.9f, 0.5f}; }, true},
+      {"a free panel moved after another interface laid out (only a pass over everything stamps every widget again)",
+       [](Board& b) {
+         InterfaceWrites::BeginPass();
+         b.free->GetComponent<RectTransform>()->anchoredPosition = {-250, 500};
+       },
+       false},
       {"the inner canvas's order", [](Board& b) { b.inner->sortingOrder = 4; }, false},
       {"the outer canvas's reference size", [](Board& b) { b.w.canvas->GetComponent<Canvas>()->referenceResolution = {720, 1280}; }, false},
   };
