@@ -5,7 +5,8 @@
 // has does not count. The layout compares the count with the one it saw when it last knew every
 // value it had read to be current: the same count means nothing it reads was written since.
 // A transform counts only while its object is one the latest layout pass noted (objects on hidden
-// screens, or built and not yet laid out, move freely): each pass takes a new number (BeginPass)
+// screens, or built and not yet laid out, move freely), and a text's words only while that pass
+// measured them: each pass takes a new number (BeginPass)
 // and stamps the objects it notes; a layout that did not run the latest pass does not trust the
 // count.
 #pragma once

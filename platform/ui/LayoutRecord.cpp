@@ -147,6 +147,7 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
   LayoutValues& into = redoing_ ? redoValues_ : values_;
   w.offset = static_cast<uint32_t>(into.used());
   rect.gameObject().MarkLaidOut(pass_);
+  if (measured && parts.text) parts.text->text.MarkRead(pass_);   // Read notes its words
   // Room for every value but a text's letters (which make their own): the most a widget notes.
   into.Reserve(LayoutValues::kRoom + parts.graphics.size());
   Read(w, defaultFont_, into);

@@ -14,7 +14,7 @@ namespace platform {
 
 class Text : public Graphic {
  public:
-  Watched<std::string> text;
+  Watched<std::string, true> text;   // counted only while a layout group measures it
   Watched<float> fontSize = 40;                 // canvas units (em)
   Watched<TextAnchor> alignment = TextAnchor::MiddleCenter;
   bool outline = false;

@@ -14,7 +14,7 @@
 // and layout element settings, the measured texts of arranged children, which graphics catch
 // touches, selectables' state and colours, sliders' values, scroll views' settings).
 // Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
-// an object this pass noted): while the count is the one at which the record last matched and no
+// an object this pass noted, a text's words only while this pass measured them): while the count is the one at which the record last matched and no
 // other interface ran a pass since, it holds without a look; otherwise the record is compared
 // value by value, so a value written and written back costs a look but no pass. Not counted, and
 // so not seen until something else is written: a slider's fill or handle, or a scroll view's

@@ -9,6 +9,9 @@
 // pointers also read through `get()`, `->` and a test for empty. Change it as a whole:
 // `group.spacing = 12`, `text.text += "!"`.
 //
+// Watched<T, true>: counts a write only while the latest layout pass read the value (MarkRead),
+// for a value the pass reads of some widgets only (the words of a text a layout group measures).
+//
 // Watched<glm::vec2>: one axis reads as `rect.sizeDelta.x` but cannot be assigned (that write
 // would go unseen): write `rect.sizeDelta = {rect.sizeDelta.x, 40}`.
 #pragma once
@@ -37,7 +40,7 @@ template <class T>
 concept PointerLike = requires(const T& t) { t.get(); };
 }  // namespace detail
 
-template <class T>
+template <class T, bool Gated = false>
 class Watched {
  public:
   Watched() = default;
@@ -87,6 +90,13 @@ class Watched {
 
   const T& value() const { return value_; }
   operator const T&() const { return value_; }
+
+  // The layout pass numbered `pass` read the value (see InterfaceWrites::BeginPass).
+  void MarkRead(uint64_t pass) const
+    requires Gated
+  {
+    readIn_ = pass;
+  }
 
   // Texts.
   bool empty() const
@@ -154,13 +164,18 @@ class Watched {
   void Set(T next) {
     if (detail::SameSetting(value_, next)) return;
     value_ = std::move(next);
+    if constexpr (Gated) {
+      if (readIn_ != InterfaceWrites::LatestPass()) return;   // no record holds it
+    }
     InterfaceWrites::Note();
   }
   T value_{};
+  struct NoStamp {};
+  [[no_unique_address]] mutable std::conditional_t<Gated, uint64_t, NoStamp> readIn_{};
 };
 
 template <>
-class Watched<glm::vec2> {
+class Watched<glm::vec2, false> {
  public:
   // One axis, read-only: converts to float.
   class Axis {

@@ -607,7 +607,7 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
       {"its horizontal", [&] { scroll.horizontal = true; }, 1, true},
       {"its vertical", [&] { scroll.vertical = false; }, 1, true},
       // Counted, looked at, no pass.
-      {"a text nothing measures", [&] { loose.text = "hello"; }, 0, true},
+      {"a text measured, written and written back", [&] { measured.text = "x"; measured.text = "12345"; }, 0, true},
       {"a position written and written back", [&] { rect.anchoredPosition += glm::vec2(7, 0); rect.anchoredPosition -= glm::vec2(7, 0); }, 0, true},
       // Not counted at all.
       {"the same anchors", [&] { rect.anchorMin = rect.anchorMin.value(); rect.anchorMax = {0.6f, 0.5f}; }, 0, false},
@@ -623,6 +623,7 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
       {"the same slider settings", [&] { slider.SetValue(2); slider.maxValue = 4; slider.fillRect = knob; }, 0, false},
       {"the same scroll view settings", [&] { scroll.content = otherContent; scroll.vertical = false; }, 0, false},
       {"a picture's colour (drawing only)", [&] { picture.color = Color(0, 1, 0, 1); }, 0, false},
+      {"a text nothing measures", [&] { loose.text = "hello"; }, 0, false},
       {"a road object moved and scaled", [&] { road->transform().SetLocalPosition({1, 2, 3}); pickup->transform().SetLocalScale({2, 2, 2}); }, 0, false},
       {"a hidden widget moved and scaled", [&] { hidden->transform().SetLocalPosition({5, 5, 0}); hidden->transform().SetLocalScale({0.5f, 0.5f, 1}); }, 0, false},
       // Another interface laid out since: the stamps on this one's widgets are no longer the
