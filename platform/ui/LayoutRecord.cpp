@@ -124,8 +124,8 @@ void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutVal
 
 void LayoutRecord::Begin() {
   widgets_.clear();
-  values_.checking_ = false;
-  values_.cursor_ = values_.data_.data();
+  redoing_ = false;
+  values_.Rewind();
   defaultFont_ = Font::Default().get();
   pass_ = InterfaceWrites::BeginPass();
 }
@@ -138,19 +138,113 @@ const Font* LayoutRecord::DefaultFont() {
 
 size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bool measured) {
   const auto& parts = *static_cast<const RectTransform::Parts*>(partsOfRect);
-  const Widget w{&rect,
+  Widget w{&rect,
                  &rect.transform(),
                  &parts,
                  parts.selectable && !parts.graphics.empty() ? parts.graphics.front() : nullptr,
                  static_cast<uint32_t>(values_.used()),
                  measured};
-  widgets_.push_back(w);
+  LayoutValues& into = redoing_ ? redoValues_ : values_;
+  w.offset = static_cast<uint32_t>(into.used());
   rect.gameObject().MarkLaidOut(pass_);
   if (measured && parts.text) parts.text->text.MarkRead(pass_);   // Read notes its words
   // Room for every value but a text's letters (which make their own): the most a widget notes.
-  values_.Reserve(LayoutValues::kRoom + parts.graphics.size());
-  Read(w, defaultFont_, values_);
+  into.Reserve(LayoutValues::kRoom + parts.graphics.size());
+  Read(w, defaultFont_, into);
+  if (redoing_) {
+    redoWidgets_.push_back(w);
+    return redoFirst_ + redoWidgets_.size() - 1;
+  }
+  widgets_.push_back(w);
   return widgets_.size() - 1;
+}
+
+std::vector<uint32_t> LayoutRecord::Dump() const {
+  std::vector<uint32_t> out;
+  const size_t used = values_.used();
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    const size_t begin = widgets_[i].offset, end = i + 1 < widgets_.size() ? widgets_[i + 1].offset : used;
+    out.push_back(static_cast<uint32_t>(end - begin));
+    out.insert(out.end(), values_.data_.begin() + begin, values_.data_.begin() + end);
+  }
+  return out;
+}
+
+bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
+  if (DefaultFont() != defaultFont_) return false;
+  uint32_t* const recordedEnd = values_.cursor_;
+  uint32_t* const data = values_.data_.data();
+  values_.checking_ = true;
+  bool complete = true;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    values_.cursor_ = data + widgets_[i].offset;
+    values_.same_ = true;
+    Read(widgets_[i], defaultFont_, values_);
+    if (values_.same_) continue;
+    if (out.size() == most) {
+      complete = false;
+      break;
+    }
+    out.push_back(i);
+  }
+  values_.checking_ = false;
+  values_.cursor_ = recordedEnd;
+  values_.same_ = true;
+  if (!out.empty()) lastDiffering_ = out.front();
+  return complete;
+}
+
+bool LayoutRecord::OnlyMoved(size_t i, bool transformOnly) {
+  if (i >= widgets_.size() || DefaultFont() != defaultFont_) return false;
+  const Widget& w = widgets_[i];
+  redoValues_.Rewind();
+  redoValues_.Reserve(LayoutValues::kRoom + static_cast<const RectTransform::Parts*>(w.parts)->graphics.size());
+  Read(w, defaultFont_, redoValues_);
+  const size_t end = i + 1 < widgets_.size() ? widgets_[i + 1].offset : values_.used();
+  if (redoValues_.used() != end - w.offset) return false;
+  const uint32_t* was = values_.data_.data() + w.offset;
+  const uint32_t* now = redoValues_.data_.data();
+  // The first values are the rectangle's and the transform's (Read): anchors 0-3, pivot 4-5,
+  // anchored position 6-7, size 8-9, local position 10-11, local scale 12-13.
+  for (size_t k = 0; k < redoValues_.used(); ++k) {
+    const bool place = (!transformOnly && (k == 6 || k == 7)) || (k >= 10 && k <= 13);
+    if (!place && was[k] != now[k]) return false;
+  }
+  return true;
+}
+
+void LayoutRecord::BeginRedo(size_t first, size_t last) {
+  redoing_ = true;
+  redoFirst_ = first;
+  redoLast_ = last;
+  redoWidgets_.clear();
+  redoValues_.Rewind();
+}
+
+bool LayoutRecord::EndRedo() {
+  redoing_ = false;
+  const size_t first = redoFirst_, last = redoLast_;
+  if (redoWidgets_.size() != last - first || last > widgets_.size()) return false;
+  const size_t used = values_.used();
+  const size_t begin = widgets_[first].offset;
+  const size_t end = last < widgets_.size() ? widgets_[last].offset : used;
+  const size_t length = redoValues_.used();
+  for (size_t i = 0; i < redoWidgets_.size(); ++i) {
+    widgets_[first + i] = redoWidgets_[i];
+    widgets_[first + i].offset += static_cast<uint32_t>(begin);
+  }
+  if (length != end - begin) {
+    // Another length (a text grew or shrank): the values after the part move along.
+    const size_t newUsed = used - (end - begin) + length;
+    if (newUsed + LayoutValues::kRoom > values_.data_.size()) values_.data_.resize(newUsed + LayoutValues::kRoom);
+    uint32_t* data = values_.data_.data();
+    std::memmove(data + begin + length, data + end, (used - end) * sizeof(uint32_t));
+    const auto shift = static_cast<uint32_t>(length) - static_cast<uint32_t>(end - begin);   // wraps when shorter
+    for (size_t i = last; i < widgets_.size(); ++i) widgets_[i].offset += shift;
+    values_.cursor_ = data + newUsed;
+  }
+  if (length) std::memcpy(values_.data_.data() + begin, redoValues_.data_.data(), length * sizeof(uint32_t));
+  return true;
 }
 
 bool LayoutRecord::Holds(size_t first, size_t last) {

@@ -4,7 +4,9 @@
 // fitting itself, a layout group sizing itself to its content, a slider placing its fill): a pass
 // whose own work changed something it had read is not settled, and the next frame lays out again
 // until nothing moves. Holds() reads every noted value again and compares (the UI asks it only when
-// InterfaceWrites says something it reads may have been written since it last held).
+// InterfaceWrites says something it reads may have been written since it last held). When a few
+// widgets changed, Differing() names them, and a pass that lays out only part of the trees notes
+// that part again in place (BeginRedo, EndRedo), leaving the rest as it was.
 // Valid only while the interface's trees keep their shape (SceneChanges::InterfaceCount): the record keeps plain pointers to
 // the widgets, and objects or components switched on or off, added or removed, change what a pass
 // visits; the UI checks the shape first.
@@ -66,6 +68,10 @@ class LayoutValues {
 
  private:
   friend class LayoutRecord;
+  void Rewind() {
+    checking_ = false;
+    cursor_ = data_.data();
+  }
   // More than the values one widget notes besides a text's letters and one per graphic.
   static constexpr size_t kRoom = 96;
   // Room for `count` more values after the cursor (recording only).
@@ -93,6 +99,28 @@ class LayoutRecord {
   // frame is then found at once).
   bool Holds();
   size_t widgetCount() const { return widgets_.size(); }
+  // The index the next Note() returns.
+  size_t nextIndex() const { return redoing_ ? redoFirst_ + redoWidgets_.size() : widgets_.size(); }
+
+  // Each widget's values in turn, each run of them led by its length (tests: two records of the
+  // same trees are alike exactly when these are).
+  std::vector<uint32_t> Dump() const;
+
+  // Every widget whose noted values no longer all read the same, in record order, into `out`.
+  // False (and `out` incomplete) when more than `most` differ or anything may have changed for
+  // all of them (the default font).
+  bool Differing(std::vector<size_t>& out, size_t most);
+
+  // Notes the widgets [first, last) again, in place: the next Note() calls replace them, from
+  // `first` on (a part of the interface laid out again). Their values may take more or less room
+  // than before (a text of another length). EndRedo() puts them in; false when the walk noted
+  // another number of widgets (the record then no longer matches the interface: lay out again).
+  void BeginRedo(size_t first, size_t last);
+  // Whether widget `i` now differs from what was noted of it in where it sits only: its position
+  // (anchored or local) or its scale, nothing that sets its size or what lies below it. With
+  // `transformOnly`, its transform's position or scale only (what a layout group leaves alone).
+  bool OnlyMoved(size_t i, bool transformOnly = false);
+  bool EndRedo();
 
  private:
   // What is found of a widget once per record (its parts, the selectable's own graphic): answers
@@ -110,6 +138,11 @@ class LayoutRecord {
   static const Font* DefaultFont();
   std::vector<Widget> widgets_;
   LayoutValues values_;
+  // A part noted again: its widgets and values, put into the record by EndRedo.
+  bool redoing_ = false;
+  size_t redoFirst_ = 0, redoLast_ = 0;
+  std::vector<Widget> redoWidgets_;
+  LayoutValues redoValues_;
   const Font* defaultFont_ = nullptr;
   uint64_t pass_ = 0;
   size_t lastDiffering_ = 0;   // index of the widget Holds() last found changed

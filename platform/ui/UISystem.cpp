@@ -77,8 +77,17 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
   return canvases;
 }
 
-void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
+namespace {
+// The graphic a selectable tints (its target, else the graphic on its own object).
+const Graphic* TintTarget(const Selectable& s, const RectTransform::Parts& parts) {
+  if (const Graphic* g = s.targetGraphic.get()) return g;
+  return parts.graphics.empty() ? nullptr : parts.graphics.front();
+}
+}  // namespace
+
+void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw) {
   if (!object.activeInHierarchy()) return;
+  WalkState state = at;   // what this object hands down to its children
   auto* rect = object.GetComponent<RectTransform>();
   RectTransform::Placement placement;
   bool scrolls = false;
@@ -89,11 +98,29 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
     // leaves. Everything else is noted as found, before the widget's own parts rewrite it.
     if (parts.selectable) parts.selectable->UpdateTint();
     index = record_.Note(*rect, &parts, state.arranged);
+    {
+      // Where a later pass starts when this widget changed: its parent when the parent's layout
+      // group measures and places it, the outermost slider or scroll view it belongs to.
+      uint32_t from = static_cast<uint32_t>(index);
+      if (state.arranged && state.parentIndex != kNone) from = state.parentIndex;
+      if (state.owner != kNone) from = std::min(from, state.owner);
+      Visit v{&object, state, {}, kNone, from, parts.canvas != nullptr,
+              parts.selectable ? TintTarget(*parts.selectable, parts) : nullptr};
+      if (state.parent) v.parentPlacement = *state.parent;
+      if (index == visits_.size()) {
+        visits_.push_back(v);
+      } else {
+        v.end = visits_[index].end;   // set again after the children (kept when only they move)
+        visits_[index] = v;
+      }
+    }
     // What this widget's own parts may rewrite after it was noted: looked at again after the walk.
     const bool fits = parts.layout && parts.layout->enabled() && (parts.layout->fitContentWidth || parts.layout->fitContentHeight);
     if ((parts.safeArea && parts.safeArea->enabled()) || fits) rewritten_.push_back({index, index + 1});
-    if (parts.slider && !(Below(parts.slider->fillRect.get(), object) && Below(parts.slider->handleRect.get(), object)))
+    if (parts.slider && !(Below(parts.slider->fillRect.get(), object) && Below(parts.slider->handleRect.get(), object))) {
       rewritten_.push_back({0, index});   // a fill or handle elsewhere may have been noted before
+      partsAlone_ = false;
+    }
     if (parts.safeArea && parts.safeArea->enabled()) parts.safeArea->Apply();
     if (parts.group && parts.group->enabled()) {
       state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
@@ -115,7 +142,8 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
         graphic->Populate(*draw, placement);
       }
       if (graphic->raycastTarget && state.blocksRaycasts)
-        hits_.push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect});
+        hitsInto_->push_back(
+            {Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect, static_cast<uint32_t>(index)});
     }
     scrolls = rect->parts().scroll != nullptr;
     if (scrolls || rect->parts().mask) {
@@ -123,33 +151,119 @@ void UISystem::Walk(GameObject& object, WalkState state, UiDrawContext* draw) {
       state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
       state.clip = true;
     }
+    state.parentIndex = static_cast<uint32_t>(index);
+    if (state.owner == kNone && (scrolls || rect->parts().slider)) state.owner = static_cast<uint32_t>(index);
+  } else {
+    state.parentIndex = kNone;
   }
   state.parent = rect ? &placement : nullptr;
   state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
+  if (movedBelow_ && rect) {
+    movedBelow_ = false;
+    uint32_t next = static_cast<uint32_t>(index) + 1;
+    for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, next);
+    if (next != visits_[index].end) redoMismatch_ = true;
+    return;   // no scroll view: PassOverParts sees to it
+  }
   for (size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), state, draw);
+  if (rect) visits_[index].end = static_cast<uint32_t>(record_.nextIndex());
   if (scrolls)
     if (auto* scroll = rect->parts().scroll) {
       if (!scroll->isDragging()) {
         if (!draw) scroll->Glide(gliding_);
         scroll->Clamp();
       }
-      rewritten_.push_back({index + 1, record_.widgetCount()});   // the content, noted before it moved
+      rewritten_.push_back({index + 1, record_.nextIndex()});   // the content, noted before it moved
       if (scroll->isDragging() || scroll->velocity() != glm::vec2(0)) scrolling_ = true;
+      if (hitsInto_ == &hits_) {   // a pass over everything
+        scrolls_.push_back(scroll);
+        scrollAt_.push_back(static_cast<uint32_t>(index));
+        if (!Below(scroll->content.get(), object)) partsAlone_ = false;
+      }
     }
+}
+
+// Below a widget that only moved, every value a pass reads is as the last pass left it (the
+// widget's size is the same, so are the groups' arrangements, sliders' fills and tints): only the
+// places on the screen and the touch areas change. Scroll views are not met here (they keep their
+// content in bounds on the screen). A part that changed itself is left out (touch areas too): it is
+// laid out next, from the place this walk gives it.
+void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& index) {
+  if (!object.activeInHierarchy()) return;
+  auto* rect = object.GetComponent<RectTransform>();
+  WalkState state = at;
+  RectTransform::Placement placement;
+  if (rect) {
+    const RectTransform::Parts& parts = rect->parts();
+    const uint32_t mine = index++;
+    if (mine >= visits_.size() || visits_[mine].object != &object) {
+      redoMismatch_ = true;
+      return;
+    }
+    Visit& v = visits_[mine];
+    v.state = at;
+    if (at.parent) v.parentPlacement = *at.parent;
+    if (std::binary_search(starts_.begin(), starts_.end(), size_t(mine))) {
+      index = v.end;   // changed itself: laid out next, from where this walk places it
+      return;
+    }
+    if (parts.group && parts.group->enabled()) {
+      state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
+      state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
+    }
+    placement = at.parent && !(parts.canvas && parts.canvas->isRootCanvas()) ? rect->PlacementUnder(*at.parent)
+                                                                             : rect->placement();
+    for (const Graphic* graphic : parts.graphics)
+      if (graphic->enabled() && graphic->raycastTarget && state.blocksRaycasts)
+        hitsInto_->push_back({Handle<GameObject>(&object), placement.screenRect(), state.clip, state.clipRect, mine});
+    if (parts.mask) {
+      Rect own = placement.screenRect();
+      state.clipRect = state.clip ? Intersect(state.clipRect, own) : own;
+      state.clip = true;
+    }
+    state.parentIndex = mine;
+    if (state.owner == kNone && parts.slider) state.owner = mine;
+  } else {
+    state.parentIndex = kNone;
+  }
+  state.parent = rect ? &placement : nullptr;
+  state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
+  const Transform& t = object.transform();
+  for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, index);
+}
+
+void UISystem::WalkEverything(UiDrawContext* draw) {
+  hits_.clear();
+  hitsInto_ = &hits_;
+  scrolling_ = false;
+  record_.Begin();
+  visits_.clear();
+  scrolls_.clear();
+  scrollAt_.clear();
+  rewritten_.clear();
+  partsAlone_ = true;
+  for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+  // A graphic two selectables tint takes the tint of the later one: laying out one of them alone
+  // would leave the other's.
+  std::vector<const Graphic*> tinted;
+  for (const Visit& v : visits_)
+    if (v.tinted) tinted.push_back(v.tinted);
+  std::sort(tinted.begin(), tinted.end());
+  if (std::adjacent_find(tinted.begin(), tinted.end()) != tinted.end()) partsAlone_ = false;
 }
 
 void UISystem::Pass(UiDrawContext* draw) {
   ++passes_;
-  hits_.clear();
-  scrolling_ = false;
   // The count before the walk: a value the pass itself rewrites (a tint, a child a layout group
   // places) leaves the count ahead, and the next look compares once before trusting it again.
   const uint64_t writes = InterfaceWrites::Count();
-  record_.Begin();
-  rewritten_.clear();
   const uint64_t changes = SceneChanges::InterfaceCount();
-  for (Canvas* c : RootCanvases()) Walk(c->gameObject(), WalkState{}, draw);
+  WalkEverything(draw);
+  Seal(changes, writes);
+}
+
+void UISystem::Seal(uint64_t changes, uint64_t writes) {
   seen_.frame = Engine::HasCurrent() ? Engine::Current().clock().frameCount : -1;
   seen_.sceneChanges = changes;
   seen_.writes = writes;
@@ -168,21 +282,116 @@ void UISystem::Pass(UiDrawContext* draw) {
     seen_.settled = record_.Holds(rewritten_[i].first, rewritten_[i].second);
 }
 
-bool UISystem::LastPassHolds() {
+bool UISystem::PassOverParts() {
+  if (!partsAlone_ || visits_.size() != record_.widgetCount()) return false;
+  // Another interface laid out since this one's last full pass: the stamps on its widgets are no
+  // longer the latest (InterfaceWrites), and only a pass over everything stamps them all again.
+  if (InterfaceWrites::LatestPass() != record_.pass()) return false;
+  for (const ScrollRect* s : scrolls_)
+    if (s->isDragging() || s->velocity() != glm::vec2(0)) return false;
+  // Where to start for each changed widget; a change that reaches further needs everything.
+  starts_.clear();
+  for (size_t d : differing_) {
+    const Visit& v = visits_[d];
+    if (v.whole || visits_[v.from].whole) return false;
+    const RectTransform::Parts& parts = v.object->GetComponent<RectTransform>()->parts();
+    if (parts.selectable && TintTarget(*parts.selectable, parts) != v.tinted) return false;
+    if (parts.slider && !(Below(parts.slider->fillRect.get(), *v.object) && Below(parts.slider->handleRect.get(), *v.object)))
+      return false;
+    if (parts.scroll && !Below(parts.scroll->content.get(), *v.object)) return false;
+    // A layout group places its children by their rectangles: a child moved or scaled through its
+    // transform alone (a box shaking in a grid) leaves the group's work as it was.
+    const bool arrangedOnly = v.from != d && v.from == v.state.parentIndex && v.state.owner == kNone;
+    starts_.push_back(arrangedOnly && record_.OnlyMoved(d, true) ? d : v.from);
+  }
+  std::sort(starts_.begin(), starts_.end());
+  starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+
+  ++passes_;
+  ++partPasses_;
+  const uint64_t writes = InterfaceWrites::Count();   // as in Pass
+  const uint64_t changes = SceneChanges::InterfaceCount();
+  scrolling_ = false;
+  rewritten_.clear();
+  size_t coveredTo = 0;   // parts lie inside an earlier one up to here
+  for (size_t start : starts_) {
+    if (start < coveredTo) continue;
+    const Visit& v = visits_[start];
+    const size_t end = v.end;
+    // The part's hits lie together in the list: laid out into a list of their own, then put in
+    // their place (later siblings and higher canvases stay on top).
+    const auto byWidget = [](const Hit& h, uint32_t i) { return h.widget < i; };
+    const size_t lo = std::lower_bound(hits_.begin(), hits_.end(), uint32_t(start), byWidget) - hits_.begin();
+    const size_t hi = std::lower_bound(hits_.begin() + lo, hits_.end(), uint32_t(end), byWidget) - hits_.begin();
+    WalkState state = v.state;
+    const RectTransform::Placement parent = v.parentPlacement;
+    if (state.parent) state.parent = &parent;
+    GameObject& object = *v.object;
+    // A widget that only moved or scaled, with nothing else changed below it and no scroll view
+    // there: only it is noted again, and below it only places and touch areas are worked out.
+    // Other changed widgets below it are laid out after it as parts of their own (it places
+    // them first), unless they need it laid out in full (it arranges them, or is their slider).
+    const auto scrollBelow = std::lower_bound(scrollAt_.begin(), scrollAt_.end(), uint32_t(start));
+    movedBelow_ = (scrollBelow == scrollAt_.end() || *scrollBelow >= end) &&
+                  std::binary_search(differing_.begin(), differing_.end(), start);
+    for (auto d = std::upper_bound(differing_.begin(), differing_.end(), start); movedBelow_ && d != differing_.end() && *d < end; ++d)
+      movedBelow_ = visits_[*d].from > start;
+    movedBelow_ = movedBelow_ && record_.OnlyMoved(start);
+    coveredTo = movedBelow_ ? start + 1 : end;
+    redoMismatch_ = false;
+    partHits_.clear();
+    hitsInto_ = &partHits_;
+    record_.BeginRedo(start, movedBelow_ ? start + 1 : end);
+    Walk(object, state, nullptr);
+    hitsInto_ = &hits_;
+    movedBelow_ = false;
+    if (!record_.EndRedo() || redoMismatch_) {
+      // The walk met another tree than the record's (nothing should do that without changing
+      // the shape): lay out everything.
+      WalkEverything(nullptr);
+      Seal(changes, writes);
+      return true;
+    }
+    if (partHits_.size() == hi - lo) {
+      std::copy(partHits_.begin(), partHits_.end(), hits_.begin() + lo);
+    } else {
+      hits_.erase(hits_.begin() + lo, hits_.begin() + hi);
+      hits_.insert(hits_.begin() + lo, partHits_.begin(), partHits_.end());
+    }
+  }
+  Seal(changes, writes);
+  return true;
+}
+
+bool UISystem::LastPassComparable() const {
   if (seen_.frame < 0 || !seen_.settled || seen_.scrolling) return false;
   if (SceneChanges::InterfaceCount() != seen_.sceneChanges) return false;
   const Rect safe = Screen::safeArea();
-  if (Screen::width() != seen_.width || Screen::height() != seen_.height || matchWidthOrHeight != seen_.match ||
-      safe.x != seen_.safeArea.x || safe.y != seen_.safeArea.y || safe.width != seen_.safeArea.width ||
-      safe.height != seen_.safeArea.height)
-    return false;
+  return Screen::width() == seen_.width && Screen::height() == seen_.height && matchWidthOrHeight == seen_.match &&
+         safe.x == seen_.safeArea.x && safe.y == seen_.safeArea.y && safe.width == seen_.safeArea.width &&
+         safe.height == seen_.safeArea.height;
+}
+
+bool UISystem::LayOutIfStale() {
+  if (!LastPassComparable()) {
+    Pass(nullptr);
+    return true;
+  }
   // Nothing the record read was given a new value since it last matched: it still does.
   // (Only while this interface ran the latest pass: the objects' stamps are its own.)
   const uint64_t writes = InterfaceWrites::Count();
-  if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return true;
+  if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return false;
   ++looks_;
-  if (!record_.Holds()) return false;
-  seen_.writes = writes;   // every value matched at this count
+  if (record_.Holds()) {
+    seen_.writes = writes;   // every value matched at this count
+    return false;
+  }
+  // Few widgets change at a time (a popup scaling in, a pulsing button): those are found and only
+  // what they can affect is laid out again.
+  constexpr size_t kMostAlone = 24;
+  differing_.clear();
+  if (record_.Differing(differing_, kMostAlone) && !differing_.empty() && PassOverParts()) return true;
+  Pass(nullptr);
   return true;
 }
 
@@ -192,9 +401,8 @@ void UISystem::Layout() {
 }
 
 bool UISystem::Refresh() {
-  if (LastPassHolds()) return false;
-  Layout();
-  return true;
+  gliding_ = 0;
+  return LayOutIfStale();
 }
 
 void UISystem::AppendOverlay(FrameData& frame) {
@@ -219,12 +427,10 @@ GameObject* UISystem::RaycastTopmost(glm::vec2 p) const {
 
 void UISystem::BeginFrame() {
   InputSystem* input = Engine::Current().GetSystem<InputSystem>();
-  if (!LastPassHolds()) {
-    // Scroll views glide once a frame, in this pass only.
-    gliding_ = Time::unscaledDeltaTime();
-    Pass(nullptr);
-    gliding_ = 0;
-  }
+  // Scroll views glide once a frame, in this pass only.
+  gliding_ = Time::unscaledDeltaTime();
+  LayOutIfStale();
+  gliding_ = 0;
   if (input && !input->touches().empty()) HandleTouches(*input);
 }
 

@@ -25,6 +25,20 @@
 // Left out of the record: what only the drawing reads (pictures, colours, the words of a text no
 // layout group measures); the drawing pass runs every frame and reads them as they are.
 //
+// When only some widgets changed (at most 24), the pass lays out again only the parts of the
+// trees they can affect: a widget and everything below it, or its parent when the parent's layout
+// group arranges it (unless only its transform's position or scale changed, which the group
+// neither reads nor writes), or the whole slider or scroll view it belongs to (they place their
+// fill, handle and content). The rest keeps what the last pass left, which is what laying it out
+// again would give: it reads the same values. A widget that only moved or scaled (a popup's frame
+// popping in, a pulsing button) is noted again alone, and below it only places and touch areas
+// are worked out (sizes, arrangements, fills and tints there cannot have changed), unless a scroll
+// view lies below it (it keeps its content in bounds on the screen). A change to a canvas, a
+// graphic tinted by two selectables, a slider's fill or a scroll view's content lying outside it,
+// or a scroll view that moves, take a pass over everything. A pass in part counts in passCount()
+// as any other, and ends exactly as a pass over everything would: places, tints, the touch list
+// (in the same order) and the record, and whether it settled.
+//
 // For the widget driver: Refresh() lays out only when the last pass no longer holds, and
 // passCount() grows by one for each pass actually run. So after Refresh(), an unchanged
 // passCount() means every widget's place, the hit list and the tints are exactly what they were
@@ -44,6 +58,8 @@
 namespace platform {
 
 class Canvas;
+class Graphic;
+class ScrollRect;
 class UiDrawContext;
 
 class UISystem : public EngineSystem, public RenderOverlay {
@@ -65,11 +81,26 @@ class UISystem : public EngineSystem, public RenderOverlay {
   bool IsPointerOverUI(glm::vec2 pixel) const { return RaycastTopmost(pixel) != nullptr; }
   // Layout passes run so far, drawing passes included (tests and benchmarks).
   uint64_t passCount() const { return passes_; }
+  // Of those, the passes that laid out only parts of the trees.
+  uint64_t partPassCount() const { return partPasses_; }
   // Value-by-value looks at the last pass's record so far (taken only when something it reads
   // was written since it last matched).
   uint64_t lookCount() const { return looks_; }
 
+  // What the last pass left (tests): the record, and the list touches are matched against (bottom
+  // first: a touch goes to the last entry it lies in).
+  struct Hit {
+    Handle<GameObject> object;
+    Rect rect;
+    bool clip;
+    Rect clipRect;
+    uint32_t widget;   // in the record: the hits of a part of the trees lie together
+  };
+  const LayoutRecord& record() const { return record_; }
+  const std::vector<Hit>& hits() const { return hits_; }
+
  private:
+  static constexpr uint32_t kNone = ~uint32_t(0);
   struct WalkState {
     bool clip = false;
     Rect clipRect;
@@ -77,12 +108,20 @@ class UISystem : public EngineSystem, public RenderOverlay {
     bool blocksRaycasts = true;
     const RectTransform::Placement* parent = nullptr;   // the parent's placement, when it has one
     bool arranged = false;                              // the parent's layout group places this object
+    uint32_t parentIndex = kNone;                       // the parent widget in the record
+    uint32_t owner = kNone;                             // the outermost slider or scroll view above
   };
-  struct Hit {
-    Handle<GameObject> object;
-    Rect rect;
-    bool clip;
-    Rect clipRect;
+  // What the last pass knew of a widget it noted (by its index in the record): enough to lay out
+  // again from it alone.
+  struct Visit {
+    GameObject* object;
+    WalkState state;                        // as the walk reached it (`parent`: only whether it had one)
+    // The parent's placement, when it had one.
+    RectTransform::Placement parentPlacement;
+    uint32_t end;                           // the index after its last descendant
+    uint32_t from;                          // where a pass starts when it changed (itself or above)
+    bool whole;                             // a change here is laid out by a pass over everything
+    const Graphic* tinted;                  // the graphic its selectable tints (or null)
   };
   struct Pointer {
     Handle<GameObject> press, drag;
@@ -90,16 +129,38 @@ class UISystem : public EngineSystem, public RenderOverlay {
     bool dragging = false, eligibleForClick = true;
   };
   std::vector<Canvas*> RootCanvases() const;
-  void Walk(GameObject& object, WalkState state, UiDrawContext* draw);
+  void Walk(GameObject& object, const WalkState& at, UiDrawContext* draw);
+  // The walk below a widget that only moved (see PassOverParts): places and touch areas only;
+  // `index`: the next widget's index in the record.
+  void WalkMoved(GameObject& object, const WalkState& at, uint32_t& index);
   void Pass(UiDrawContext* draw);
+  // The walks of a pass over everything, and what the pass saw (`changes`, `writes`: the shape and
+  // write counts before it).
+  void WalkEverything(UiDrawContext* draw);
+  void Seal(uint64_t changes, uint64_t writes);
+  // Lays out again only the parts of the trees the widgets in differing_ can affect; false (and
+  // nothing done) when a pass over everything is needed.
+  bool PassOverParts();
+  // A pass unless the last one still holds; true when one ran.
+  bool LayOutIfStale();
   void HandleTouches(const InputSystem& input);
 
-  // Whether a pass now would find everything as the last one left it (see the top of this file).
-  bool LastPassHolds();
+  // Whether the record can tell if a pass now would find everything as the last one left it
+  // (see the top of this file): the shape, screen and scroll views are as they were.
+  bool LastPassComparable() const;
 
   std::vector<Hit> hits_;
+  std::vector<Hit>* hitsInto_ = &hits_;   // where the walk puts hits (a part's own list while redone)
+  std::vector<Hit> partHits_;
+  std::vector<Visit> visits_;
+  std::vector<ScrollRect*> scrolls_;      // every scroll view the last full pass met
+  std::vector<uint32_t> scrollAt_;        // their widgets' indices, in order
+  bool movedBelow_ = false;               // the walk's first widget only moved (see PassOverParts)
+  bool redoMismatch_ = false;             // a part's walk met another tree than the record's
+  std::vector<size_t> differing_, starts_;
+  bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
-  // What the last pass saw, for LastPassHolds.
+  // What the last pass saw, for LastPassComparable and LayOutIfStale.
   struct Seen {
     long long frame = -1;           // frame count of the last pass
     uint64_t sceneChanges = 0;
@@ -115,7 +176,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // Ranges of the record the pass may have rewritten after noting them (see Pass).
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
-  uint64_t passes_ = 0;
+  uint64_t passes_ = 0, partPasses_ = 0;
   uint64_t looks_ = 0;
   std::map<int, Pointer> pointers_;
 };
