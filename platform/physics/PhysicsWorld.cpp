@@ -286,14 +286,13 @@ void PhysicsWorld::PhysicsStep(float step) {
   }
   moved_.clear();
 
-  pairs_.clear();
-  broadphase_.FindPairs(pairs_);
+  const std::vector<SweepAndPrune::Pair>& pairs = broadphase_.FindPairs();
 
   notices_.clear();
   // The filter reads only arrays by proxy id, never a collider or an object.
-  const size_t pairCount = pairs_.size();
+  const size_t pairCount = pairs.size();
   for (size_t i = 0; i < pairCount; ++i) {
-    const auto [p, q] = pairs_[i];
+    const auto [p, q] = pairs[i];
     if (!Accepts(p, q)) continue;
     const uint64_t key = Key(p, q);
     auto [found, inserted] = contacts_.Insert(key, Contact{0, stepCount_});

@@ -73,6 +73,9 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   size_t colliderCount() const { return broadphase_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
   size_t contactCount() const { return contacts_.size(); }
+  // Off: every step sweeps every box instead of carrying over the pairs of boxes that stood still
+  // (the two must always give the same notices).
+  void KeepPairs(bool keep) { broadphase_.KeepPairs(keep); }
 
   // --- EngineSystem
   void PhysicsStep(float step) override;
@@ -186,7 +189,6 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   KeyedTable<Contact> contacts_;
   // Bit b of [a]: layers a and b meet; [kOtherLayer] and bit kOtherLayer of each are always set.
   std::array<uint64_t, kLayerCount + 1> layerMask_{};
-  std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
   std::vector<Planned> notices_;                   // scratch of a step
   std::vector<uint64_t> exitKeys_;                 // scratch of a step
   std::vector<Ending> exits_;                      // scratch of a step
