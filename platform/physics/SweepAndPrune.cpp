@@ -10,10 +10,12 @@
 // their order along z (the repair is a stable sort, so boxes with equal min z stay as they were), so
 // those pairs are carried over in their order. Each changed box is then compared with the boxes after
 // it along z, as the sweep would, and with the unchanged boxes before it whose max z reaches its min z
-// (reach_ tells where to stop looking back); the new pairs are sorted by place and merged in.
+// (looking back no further than the longest box could reach); the new pairs are sorted by place and
+// merged in.
 #include "platform/physics/SweepAndPrune.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -33,7 +35,31 @@ Bounds Sane(const Bounds& b) {
 }
 
 bool Same(const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; }
+
+// Only a pair found looking back from a box can come before pairs found earlier, and only by the
+// few boxes in between: insertion sort, unless that turns out to be a long way.
+void SortNearlySorted(std::vector<uint64_t>& keys) {
+  size_t budget = 4 * keys.size() + 64;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    const uint64_t key = keys[i];
+    size_t j = i;
+    for (; j > 0 && keys[j - 1] > key; --j) {
+      keys[j] = keys[j - 1];
+      if (--budget == 0) {
+        keys[j - 1] = key;  // (the order is thrown away below; nothing may be lost)
+        std::sort(keys.begin(), keys.end());
+        return;
+      }
+    }
+    keys[j] = key;
+  }
+}
 }  // namespace
+
+void SweepAndPrune::Grow(const Bounds& b) {
+  const float length = b.max.z - b.min.z;  // an emptied box: -inf, never longer
+  if (length > longest_) longest_ = length;
+}
 
 void SweepAndPrune::MarkChanged(ProxyId id) {
   if (!changed_[id]) changedIds_.push_back(id);
@@ -54,6 +80,7 @@ SweepAndPrune::ProxyId SweepAndPrune::Add(const Bounds& raw) {
     changed_.push_back(0);
     pos_.push_back(kNoPlace);
   }
+  Grow(bounds);
   MarkChanged(id);
   changed_[id] |= kMoved;
   added_.push_back(id);
@@ -66,6 +93,7 @@ void SweepAndPrune::Update(ProxyId id, const Bounds& raw) {
   const Bounds bounds = Sane(raw);
   if (Same(bounds, bounds_[id])) return;
   bounds_[id] = bounds;
+  Grow(bounds);
   MarkChanged(id);
   changed_[id] |= kMoved;
 }
@@ -114,6 +142,7 @@ bool SweepAndPrune::RepairOrder() {
       order_[w] = id;
       spans_[w] = spans_[r];
       cross_[w] = cross_[r];
+      pos_[id] = static_cast<uint32_t>(w);
       ++w;
     }
     order_.resize(w);
@@ -127,6 +156,7 @@ bool SweepAndPrune::RepairOrder() {
     spans_.emplace_back();
     cross_.emplace_back();
     Place(order_.size() - 1, id);
+    pos_[id] = static_cast<uint32_t>(order_.size() - 1);
   }
   added_.clear();
 
@@ -134,7 +164,6 @@ bool SweepAndPrune::RepairOrder() {
   // Insertion sort with a budget of moves; past it the order was far off and a full sort is cheaper.
   size_t budget = 8 * n + 64;
   bool gaveUp = false;
-  size_t lowest = first;  // the lowest place the sort wrote
   for (size_t i = std::max<size_t>(first, 1); i < n && !gaveUp; ++i) {
     const float key = spans_[i].minZ;
     if (!(spans_[i - 1].minZ > key)) continue;
@@ -146,6 +175,7 @@ bool SweepAndPrune::RepairOrder() {
       order_[j] = order_[j - 1];
       spans_[j] = spans_[j - 1];
       cross_[j] = cross_[j - 1];
+      pos_[order_[j]] = static_cast<uint32_t>(j);
       --j;
       if (--budget == 0) {
         gaveUp = true;
@@ -155,21 +185,15 @@ bool SweepAndPrune::RepairOrder() {
     order_[j] = id;
     spans_[j] = span;
     cross_[j] = cross;
-    lowest = std::min(lowest, j);
+    pos_[id] = static_cast<uint32_t>(j);
   }
-  first = lowest;
   if (gaveUp) {
     std::sort(order_.begin(), order_.end(),
               [&](ProxyId a, ProxyId b) { return bounds_[a].min.z < bounds_[b].min.z; });
-    for (size_t i = 0; i < n; ++i) Place(i, order_[i]);
-    first = 0;
-  }
-  reach_.resize(n);
-  float reach = first > 0 ? reach_[first - 1] : -std::numeric_limits<float>::infinity();
-  for (size_t i = first; i < n; ++i) {
-    pos_[order_[i]] = static_cast<uint32_t>(i);
-    if (spans_[i].maxZ > reach) reach = spans_[i].maxZ;
-    reach_[i] = reach;
+    for (size_t i = 0; i < n; ++i) {
+      Place(i, order_[i]);
+      pos_[order_[i]] = static_cast<uint32_t>(i);
+    }
   }
   return !gaveUp;
 }
@@ -179,8 +203,10 @@ void SweepAndPrune::SweepAll() {
   const size_t n = order_.size();
   const Span* spans = spans_.data();
   const Cross* cross = cross_.data();
+  longest_ = 0;
   for (size_t i = 0; i < n; ++i) {
     const float maxZ = spans[i].maxZ;
+    if (maxZ - spans[i].minZ > longest_) longest_ = maxZ - spans[i].minZ;
     const Cross ci = cross[i];
     for (size_t j = i + 1; j < n && spans[j].minZ <= maxZ; ++j) {
       const Cross& cj = cross[j];
@@ -199,11 +225,18 @@ void SweepAndPrune::SweepChanged() {
   found_.clear();
   const Span* spans = spans_.data();
   const Cross* cross = cross_.data();
-  const float* reach = reach_.data();
   const size_t n = order_.size();
-  for (ProxyId id : changedIds_) {
-    if (!live_[id]) continue;
-    const size_t k = pos_[id];
+  // A box that starts this far or more before a changed one ends before it (the margin covers the
+  // rounding of the lengths; a box of endless length makes every look go all the way back).
+  const double lookBack = static_cast<double>(longest_) * (1.0 + 1e-6);
+  // The changed boxes are visited by place, so that the pairs come out nearly in order.
+  movedAt_.resize(n);
+  uint8_t* movedAt = movedAt_.data();
+  for (ProxyId id : changedIds_)
+    if (live_[id]) movedAt[pos_[id]] = 1;
+  for (const uint8_t* at = movedAt; (at = static_cast<const uint8_t*>(std::memchr(at, 1, movedAt + n - at)));
+       ++at) {
+    const size_t k = static_cast<size_t>(at - movedAt);
     const Span sk = spans[k];
     const Cross ck = cross[k];
     for (size_t j = k + 1; j < n && spans[j].minZ <= sk.maxZ; ++j) {
@@ -212,14 +245,17 @@ void SweepAndPrune::SweepChanged() {
         found_.push_back((static_cast<uint64_t>(k) << 32) | j);
     }
     // Earlier changed boxes found their pair with this one looking forward.
-    for (size_t i = k; i-- > 0 && reach[i] >= sk.minZ;) {
-      if (changed_[order_[i]] || !(sk.minZ <= spans[i].maxZ)) continue;
+    const double from = static_cast<double>(sk.minZ) - lookBack;
+    for (size_t i = k; i-- > 0 && !(static_cast<double>(spans[i].minZ) < from);) {
+      if (movedAt[i] || !(sk.minZ <= spans[i].maxZ)) continue;
       const Cross& ci = cross[i];
       if (ci.minX <= ck.maxX && ck.minX <= ci.maxX && ci.minY <= ck.maxY && ck.minY <= ci.maxY)
         found_.push_back((static_cast<uint64_t>(i) << 32) | k);
     }
   }
-  std::sort(found_.begin(), found_.end());
+  for (ProxyId id : changedIds_)
+    if (live_[id]) movedAt[pos_[id]] = 0;
+  SortNearlySorted(found_);
 
   pairs_.clear();
   size_t f = 0;

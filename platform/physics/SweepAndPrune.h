@@ -58,6 +58,7 @@ class SweepAndPrune {
   void SweepAll();
   void SweepChanged();
   void Place(size_t at, ProxyId id);
+  void Grow(const Bounds& bounds);
 
   std::vector<Bounds> bounds_;     // by proxy id
   std::vector<uint8_t> live_;      // by proxy id
@@ -70,10 +71,11 @@ class SweepAndPrune {
   // By sorted position, kept in step with order_.
   std::vector<Span> spans_;
   std::vector<Cross> cross_;
-  std::vector<float> reach_;       // the highest max z of the boxes up to this place
   std::vector<Pair> pairs_;        // the last call's pairs, earlier box first, in sweep order
   std::vector<Pair> carried_;      // scratch: the pairs kept from the last call
   std::vector<uint64_t> found_;    // scratch: new pairs, as (place of the earlier, place of the later)
+  std::vector<uint8_t> movedAt_;   // scratch by place: the box there changed (all 0 between calls)
+  float longest_ = 0;              // no box is longer along z (since the last full sweep)
   size_t liveCount_ = 0;
   bool removedSinceSweep_ = false;
   bool havePairs_ = false;         // pairs_ holds the last call's pairs
