@@ -215,6 +215,19 @@ TEST(SweepAndPrune, KeptPairsEqualAFullSweepAfterEachKindOfChange) {
        }},
       {"a box sent to NaN", [nan](Twin& t) { t.Update(14, {{0, 0, nan}, {1, 1, nan}}); }},
       {"a box as long as the road", [](Twin& t) { t.Update(26, {{0.2f, 0, -5}, {0.4f, 1, 50}}); }},
+      // A long standing box must still be found by a small box that moves far past its start.
+      {"a box grown long, then a mover at its far end",
+       [](Twin& t) {
+         t.Update(0, {{-0.75f, 0, -0.75f}, {0.75f, 1, 6}});
+         t.Check();
+         t.Update(24, Bounds::FromCenterSize({0, 0.5f, 5.5f}, glm::vec3(0.3f)));
+       }},
+      {"a long box added, then a mover at its far end",
+       [](Twin& t) {
+         t.Add({{9.5f, 0, -4}, {10.5f, 1, 4}});
+         t.Check();
+         t.Update(25, Bounds::FromCenterSize({10, 0.5f, 3.8f}, glm::vec3(0.3f)));
+       }},
       {"a mover and the three boxes it meets",
        [](Twin& t) {
          t.Update(24, Bounds::FromCenterSize({0.5f, 0.5f, 4}, glm::vec3(0.5f)));
