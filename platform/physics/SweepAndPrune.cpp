@@ -119,6 +119,25 @@ void SweepAndPrune::Place(size_t at, ProxyId id) {
   cross_[at] = {b.min.x, b.max.x, b.min.y, b.max.y};
 }
 
+void SweepAndPrune::Sink(size_t i, float key, size_t& budget) {
+  const ProxyId id = order_[i];
+  const Span span = spans_[i];
+  const Cross cross = cross_[i];
+  size_t j = i;
+  while (j > 0 && spans_[j - 1].minZ > key) {
+    order_[j] = order_[j - 1];
+    spans_[j] = spans_[j - 1];
+    cross_[j] = cross_[j - 1];
+    pos_[order_[j]] = static_cast<uint32_t>(j);
+    --j;
+    if (--budget == 0) break;
+  }
+  order_[j] = id;
+  spans_[j] = span;
+  cross_[j] = cross;
+  pos_[id] = static_cast<uint32_t>(j);
+}
+
 bool SweepAndPrune::RepairOrder() {
   // Places before `first` hold the same boxes as at the last call, still in order.
   size_t first = order_.size();
@@ -161,31 +180,36 @@ bool SweepAndPrune::RepairOrder() {
   added_.clear();
 
   const size_t n = order_.size();
+  if (!keepPairs_)  // the plain way: every box taken again and every place visited
+    for (size_t at = 0; at < n; ++at) Place(at, order_[at]);
   // Insertion sort with a budget of moves; past it the order was far off and a full sort is cheaper.
+  // It visits only the places where a box could move: while the last box of the sorted part stood
+  // still, the standing boxes after it up to the next changed one come after it in order already.
   size_t budget = 8 * n + 64;
   bool gaveUp = false;
-  for (size_t i = std::max<size_t>(first, 1); i < n && !gaveUp; ++i) {
+  movedAt_.resize(n);
+  uint8_t* movedAt = movedAt_.data();
+  for (ProxyId id : changedIds_)
+    if (live_[id]) movedAt[pos_[id]] = 1;
+  if (n > 0) movedAt[0] = 0;  // never visited (nothing comes before it)
+  size_t i = keepPairs_ ? std::max<size_t>(first, 1) : 1;
+  while (i < n) {
+    movedAt[i] = 0;
     const float key = spans_[i].minZ;
-    if (!(spans_[i - 1].minZ > key)) continue;
-    const ProxyId id = order_[i];
-    const Span span = spans_[i];
-    const Cross cross = cross_[i];
-    size_t j = i;
-    while (j > 0 && spans_[j - 1].minZ > key) {
-      order_[j] = order_[j - 1];
-      spans_[j] = spans_[j - 1];
-      cross_[j] = cross_[j - 1];
-      pos_[order_[j]] = static_cast<uint32_t>(j);
-      --j;
-      if (--budget == 0) {
+    if (spans_[i - 1].minZ > key) {
+      Sink(i, key, budget);
+      if (budget == 0) {
         gaveUp = true;
+        std::memset(movedAt + i, 0, n - i);
         break;
       }
     }
-    order_[j] = id;
-    spans_[j] = span;
-    cross_[j] = cross;
-    pos_[id] = static_cast<uint32_t>(j);
+    if (changed_[order_[i]] || !keepPairs_) {
+      ++i;
+      continue;
+    }
+    const void* next = i + 1 < n ? std::memchr(movedAt + i + 1, 1, n - i - 1) : nullptr;
+    i = next ? static_cast<size_t>(static_cast<const uint8_t*>(next) - movedAt) : n;
   }
   if (gaveUp) {
     std::sort(order_.begin(), order_.end(),

@@ -41,7 +41,8 @@ class SweepAndPrune {
   // until the next call that changes the broadphase.
   const std::vector<Pair>& FindPairs();
 
-  // Off: every call sweeps every box (what the kept pairs must always equal).
+  // Off: every call takes every box again, visits every place when it repairs the order and sweeps
+  // every box (what the kept pairs must always equal).
   void KeepPairs(bool keep) { keepPairs_ = keep; }
 
  private:
@@ -58,6 +59,8 @@ class SweepAndPrune {
   void SweepAll();
   void SweepChanged();
   void Place(size_t at, ProxyId id);
+  // One step of the insertion sort: the box at place i moves back past the boxes of greater min z.
+  void Sink(size_t i, float key, size_t& budget);
   void Grow(const Bounds& bounds);
 
   std::vector<Bounds> bounds_;     // by proxy id
@@ -74,7 +77,7 @@ class SweepAndPrune {
   std::vector<Pair> pairs_;        // the last call's pairs, earlier box first, in sweep order
   std::vector<Pair> carried_;      // scratch: the pairs kept from the last call
   std::vector<uint64_t> found_;    // scratch: new pairs, as (place of the earlier, place of the later)
-  std::vector<uint8_t> movedAt_;   // scratch by place: the box there changed (all 0 between calls)
+  std::vector<uint8_t> movedAt_;   // scratch by place: the box there changed (all 0 between uses)
   float longest_ = 0;              // no box is longer along z (since the last full sweep)
   size_t liveCount_ = 0;
   bool removedSinceSweep_ = false;

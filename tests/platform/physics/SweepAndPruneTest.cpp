@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
@@ -257,7 +258,15 @@ TEST(SweepAndPrune, KeptPairsEqualAFullSweepAfterEachKindOfChange) {
 TEST(SweepAndPrune, KeptPairsEqualAFullSweepWhileSomeBoxesMoveComeAndGo) {
   RandomSource rng(11);
   Twin t;
-  for (int i = 0; i < 300; ++i) t.Add(RandomBox(rng, 120));
+  // Ends along z on a quarter-metre grid, so that many boxes share a min z (their order is kept).
+  auto snap = [](float z) { return std::round(z * 4) / 4; };
+  auto box = [&] {
+    Bounds b = RandomBox(rng, 120);
+    b.min.z = snap(b.min.z);
+    b.max.z = std::max(b.min.z, snap(b.max.z));
+    return b;
+  };
+  for (int i = 0; i < 300; ++i) t.Add(box());
   for (int round = 0; round < 60; ++round) {
     SCOPED_TRACE(round);
     // From a few boxes to nearly all of them change between calls.
@@ -266,12 +275,12 @@ TEST(SweepAndPrune, KeptPairsEqualAFullSweepWhileSomeBoxesMoveComeAndGo) {
       if (!t.live[id] || rng.value() >= share) continue;
       const float roll = rng.value();
       if (roll < 0.1f) t.Remove(id);
-      else if (roll < 0.2f) t.Update(id, RandomBox(rng, 120));
-      else if (roll < 0.3f) t.Update(id, Bounds::FromCenterSize(t.boxes[id].center(), t.boxes[id].size() * 1.5f));
-      else t.Move(id, {0, 0, rng.Range(-0.8f, 0.8f)});
+      else if (roll < 0.2f) t.Update(id, box());
+      else if (roll < 0.3f) t.Update(id, {t.boxes[id].min, t.boxes[id].max + glm::vec3(0.5f)});
+      else t.Move(id, {0, 0, snap(rng.Range(-0.8f, 0.8f))});
     }
     const int arrivals = rng.Range(0, 4);
-    for (int i = 0; i < arrivals; ++i) t.Add(RandomBox(rng, 120));
+    for (int i = 0; i < arrivals; ++i) t.Add(box());
     t.Check();
   }
 }
