@@ -9,10 +9,12 @@
 //      are at the step). Transforms tell the world when they move (Transform::Watcher) and boxes
 //      when their centre or size is assigned (ShapeVector), so a collider that stands still costs
 //      nothing here;
-//   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
-//      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
-//      (as of the step: SetLayer takes effect at the next one; the object tells its transform's
-//      watcher, and the world keeps each collider's layer beside its trigger flag);
+//   3. pairs are found by a sort-and-sweep along z (pairs of boxes that stood still since the last
+//      step are carried over; only changed boxes are looked at again) and kept when: the two
+//      colliders are on different objects, at least one is a trigger, and the layer matrix lets
+//      their objects' layers meet (as of the step: SetLayer takes effect at the next one; the
+//      object tells its transform's watcher, and the world keeps each collider's layer beside its
+//      trigger flag);
 //   4. notifications, each to every component of both objects (GameObject::SendTrigger, which logs
 //      exceptions; a stay only to components that override OnTriggerStay), the component of one
 //      object getting the other object's collider:

@@ -37,8 +37,8 @@ class SweepAndPrune {
   // Appends every pair of live proxies whose boxes intersect (touching counts), each pair once as
   // (lower id, higher id), in the order of the sweep. `out` is not cleared.
   void FindPairs(std::vector<Pair>& out);
-  // The same pairs in the same order, each as (the box earlier along z, the later one); valid
-  // until the next call that changes the broadphase.
+  // The same pairs in the same order, each as (the box earlier along z, the later one); the list
+  // is the broadphase's own and holds until the next FindPairs call.
   const std::vector<Pair>& FindPairs();
 
   // Off: every call takes every box again, visits every place when it repairs the order and sweeps
