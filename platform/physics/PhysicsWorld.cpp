@@ -328,7 +328,13 @@ void PhysicsWorld::PhysicsStep(float step) {
   exits.clear();
   // Delivery may register colliders (growing proxies_) but never touches notices_.
   for (size_t i = 0; i < notices_.size(); ++i) {
-    Deliver(notices_[i]);
+    const Planned& n = notices_[i];
+    // A stay nobody hears while no game code has run changes nothing (see Deliver), and nothing
+    // can be queued without game code running.
+    if (n.phase == Phase::Stay && sends_ == 0 && !FilterHears(LowId(n.key), Phase::Stay) &&
+        !FilterHears(HighId(n.key), Phase::Stay))
+      continue;
+    Deliver(n);
     Drain();
   }
   delivering_ = false;

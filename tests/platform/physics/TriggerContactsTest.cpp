@@ -458,8 +458,15 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
       if (to && !to->GetComponent<TriggerLog>()) to->AddComponent<TriggerLog>(journal);
     }
   };
-  for (bool onExit : {false, true}) {
-    SCOPED_TRACE(onExit ? "given by an exit" : "given by an enter");
+  struct Variant {
+    const char* name;
+    bool onExit;
+    bool probeHears;  // else neither side of the later stay listened when the step began
+  };
+  for (const Variant& v : {Variant{"given by an enter", false, true}, Variant{"given by an exit", true, true},
+                           Variant{"given by an enter, the probe deaf", false, false}}) {
+    SCOPED_TRACE(v.name);
+    const bool onExit = v.onExit;
     Engine local;
     local.AddSystem<PhysicsWorld>();
     journal.clear();
@@ -467,7 +474,14 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
     GameObject* late = GameObject::Create("late");
     late->transform().SetPosition({0, 0, 5});
     late->AddComponent<BoxCollider>().isTrigger = true;
-    GameObject* lateProbe = Box("probe", {0, 0, onExit ? -20.0f : 5.5f}, false, glm::vec3(0.2f));
+    GameObject* lateProbe = nullptr;
+    if (v.probeHears) {
+      lateProbe = Box("probe", {0, 0, onExit ? -20.0f : 5.5f}, false, glm::vec3(0.2f));
+    } else {
+      lateProbe = GameObject::Create("probe");
+      lateProbe->transform().SetPosition({0, 0, 5.5f});
+      lateProbe->AddComponent<BoxCollider>().size = glm::vec3(0.2f);
+    }
     GameObject* early = Box("early", {0, 0, 0});
     auto& give = early->AddComponent<GiveListener>();
     give.to = late;
@@ -485,8 +499,9 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
       shot->transform().SetPosition({0, 0, 0});  // meets the early gate
     }
     local.Step(0.02f);
-    const Lines expected = onExit ? Lines{"early exit shot", "late enter probe", "probe enter late", "shot exit early"}
-                                  : Lines{"early enter shot", "late stay probe", "probe stay late", "shot enter early"};
+    const Lines expected = onExit          ? Lines{"early exit shot", "late enter probe", "probe enter late", "shot exit early"}
+                           : v.probeHears ? Lines{"early enter shot", "late stay probe", "probe stay late", "shot enter early"}
+                                          : Lines{"early enter shot", "late stay probe", "shot enter early"};
     EXPECT_EQ(TakeSorted(), expected);
   }
 }
