@@ -76,7 +76,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 
 bool PhysicsWorld::LayersMeet(int a, int b) const { return (layerMask_[LayerSlot(a)] >> LayerSlot(b)) & 1u; }
 
-bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
+inline bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
   const Filter a = filters_[p];
   const Filter b = filters_[q];
   if (!(a.trigger | b.trigger)) return false;
@@ -265,14 +265,16 @@ void PhysicsWorld::PhysicsStep(float step) {
 
   // Only boxes whose transform (or a parent) or shape changed since the last step are taken again
   // (most of the road stands still): moved transforms and assigned shapes have listed them.
-  // Their objects are read again too (layer, listeners: see ReadObject). The colliders and objects
-  // are asked for a few entries ahead.
+  // Their objects are read again too (layer, listeners: see ReadObject). The colliders, transforms
+  // and objects are asked for a few entries ahead.
   constexpr size_t kMovedAhead = 8;
   for (size_t i = 0; i < moved_.size(); ++i) {
     if (i + kMovedAhead < moved_.size()) {
       const Proxy& next = proxies_[moved_[i + kMovedAhead]];
       if (next.collider) {
         __builtin_prefetch(next.collider);
+        __builtin_prefetch(reinterpret_cast<const char*>(next.collider) + 64);  // a box's shape
+        __builtin_prefetch(next.transform);  // its local values
         __builtin_prefetch(&next.object->tag());  // its layer and listeners sit next to its tag
       }
     }
@@ -295,33 +297,54 @@ void PhysicsWorld::PhysicsStep(float step) {
     const auto [p, q] = pairs[i];
     if (!Accepts(p, q)) continue;
     const uint64_t key = Key(p, q);
-    auto [found, inserted] = contacts_.Insert(key, Contact{0, stepCount_});
-    Contact& c = *found;
+    auto [index, inserted] = contacts_.InsertIndexed(key, Contact{0, stepCount_});
+    Contact& c = contacts_.at(index);
     if (inserted) {
       c.serial = nextSerial_++;
       ++filters_[p].contacts;
       ++filters_[q].contacts;
     }
     c.seenStep = stepCount_;
-    notices_.push_back({key, c.serial, c.entered ? Phase::Stay : Phase::Enter});
+    notices_.push_back({key, c.serial, c.entered ? Phase::Stay : Phase::Enter, static_cast<uint32_t>(index)});
   }
 
-  // Exits: contacts not seen this step, in key order so that runs repeat exactly.
+  // Exits: contacts not seen this step, in key order so that runs repeat exactly. They are
+  // delivered first, before any game code of the step runs: when no object of any of them hears
+  // exits, each is passed over (see the delivery loop) and they need no order. The contacts that
+  // stay move down over those that end, keeping their order; keptIndex_ tells where each went.
   exitKeys_.clear();
+  keptIndex_.clear();
+  bool exitHeard = false;
+  uint32_t kept = 0;
   contacts_.EraseIf([&](uint64_t key, const Contact& c) {
-    if (c.seenStep == stepCount_) return false;
-    if (c.entered) exitKeys_.push_back(key);
+    keptIndex_.push_back(kept);
+    if (c.seenStep == stepCount_) {
+      ++kept;
+      return false;
+    }
+    if (c.entered) {
+      exitKeys_.push_back(key);
+      exitHeard = exitHeard || FilterHears(LowId(key), Phase::Exit) || FilterHears(HighId(key), Phase::Exit);
+    }
     Forget(key);
     return true;
   });
-  std::sort(exitKeys_.begin(), exitKeys_.end());  // plain integers: cheaper than sorting the exits
   std::vector<Ending>& exits = exits_;
   exits.clear();
-  for (uint64_t key : exitKeys_) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
+  if (exitHeard) {
+    std::sort(exitKeys_.begin(), exitKeys_.end());  // plain integers: cheaper than sorting the exits
+    for (uint64_t key : exitKeys_) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
+  }
 
   delivering_ = true;
   sends_ = 0;
+  // While no game code has run in the step, a notice that neither object hears is passed over
+  // here (Deliver would return at once for an exit or a stay) and nothing can have been queued.
+  auto unheard = [this](uint64_t key, Phase phase) {
+    return sends_ == 0 && !FilterHears(LowId(key), phase) && !FilterHears(HighId(key), phase);
+  };
   for (Ending& e : exits) {
+    if (unheard(e.key, Phase::Exit)) continue;
     Deliver(e);
     Drain();
   }
@@ -329,11 +352,12 @@ void PhysicsWorld::PhysicsStep(float step) {
   // Delivery may register colliders (growing proxies_) but never touches notices_.
   for (size_t i = 0; i < notices_.size(); ++i) {
     const Planned& n = notices_[i];
-    // A stay nobody hears while no game code has run changes nothing (see Deliver), and nothing
-    // can be queued without game code running.
-    if (n.phase == Phase::Stay && sends_ == 0 && !FilterHears(LowId(n.key), Phase::Stay) &&
-        !FilterHears(HighId(n.key), Phase::Stay))
+    if (unheard(n.key, n.phase)) {
+      // An enter still marks its contact: it lives, and the table has not changed since the
+      // exits went out (nothing is added or ended without game code).
+      if (n.phase == Phase::Enter) contacts_.at(keptIndex_[n.index]).entered = true;
       continue;
+    }
     Deliver(n);
     Drain();
   }

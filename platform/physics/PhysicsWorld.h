@@ -111,6 +111,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
     uint64_t key;
     uint64_t serial;        // the contact's: checked before delivery
     Phase phase;
+    uint32_t index;         // the contact's index in contacts_ once the step's exits are out
   };
   // A contact of the last step that no longer overlaps. Its colliders (a: the lower proxy id) are
   // taken from the ids before any game code runs in the step's delivery, or when delivered.
@@ -193,6 +194,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   std::array<uint64_t, kLayerCount + 1> layerMask_{};
   std::vector<Planned> notices_;                   // scratch of a step
   std::vector<uint64_t> exitKeys_;                 // scratch of a step
+  std::vector<uint32_t> keptIndex_;                // scratch of a step: contacts_ index before -> after the exits
   std::vector<Ending> exits_;                      // scratch of a step
   std::vector<Notice> queued_;                     // exits raised while notifying
   uint32_t stepCount_ = 0;
