@@ -51,7 +51,8 @@ namespace platform {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public EngineSystem, private Transform::Watcher {
+// (The watcher base first: the transforms' move notices, many per step, need no adjusting call.)
+class PhysicsWorld : private Transform::Watcher, public EngineSystem {
  public:
   static constexpr int kLayerCount = 32;
 
@@ -111,6 +112,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
     uint64_t key;
     uint64_t serial;        // the contact's: checked before delivery
     Phase phase;
+    bool heard;             // an object of it hears the phase, by the filters (as of the step's start)
     uint32_t index;         // the contact's index in contacts_ once the step's exits are out
   };
   // A contact of the last step that no longer overlaps. Its colliders (a: the lower proxy id) are
@@ -134,7 +136,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   static SweepAndPrune::ProxyId LowId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key >> 32); }
   static SweepAndPrune::ProxyId HighId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key); }
   bool LayersMeet(int a, int b) const;
-  bool Accepts(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) const;
+  struct Filter;
+  bool Accepts(SweepAndPrune::ProxyId p, const Filter& a, SweepAndPrune::ProxyId q, const Filter& b) const;
   // What the step keeps of each registered collider, by proxy id.
   struct Proxy {
     Collider* collider = nullptr;    // null: the id is free
@@ -165,6 +168,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   static Bounds TakeBounds(const Collider& collider, const Transform& transform);
   void Moved(Transform& transform, uint32_t firstProxy) override;
   void Queue(SweepAndPrune::ProxyId id);
+  void GrowMoved();
   void Forget(uint64_t key);  // the contact under key ends: its colliders' counts go down
   void EndContacts(Collider& collider, bool quiet);
   // Whether the object of `collider`, registered under `id` when the notice was planned, hears
@@ -187,7 +191,10 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   std::vector<Proxy> proxies_;                     // by proxy id
   std::vector<Filter> filters_;                    // by proxy id
   std::vector<Watch> watch_;                       // by proxy id
-  std::vector<SweepAndPrune::ProxyId> moved_;      // colliders to take again at the next step
+  // Colliders to take again at the next step: the first movedCount_ (the list only grows, out of
+  // the way of the transforms' move notices, which are many).
+  std::vector<SweepAndPrune::ProxyId> moved_;
+  size_t movedCount_ = 0;
   std::vector<Rigidbody*> bodies_;
   KeyedTable<Contact> contacts_;
   // Bit b of [a]: layers a and b meet; [kOtherLayer] and bit kOtherLayer of each are always set.
