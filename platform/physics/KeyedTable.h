@@ -35,16 +35,21 @@ class KeyedTable {
 
   // The value under `key`, made from `value` when there was none (then `second` is true).
   std::pair<T*, bool> Insert(uint64_t key, const T& value) {
+    const auto [i, inserted] = InsertIndexed(key, value);
+    return {&entries_[i].value, inserted};
+  }
+  // The same, giving the value's index (for at) instead of a pointer.
+  std::pair<size_t, bool> InsertIndexed(uint64_t key, const T& value) {
     if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
     size_t s = Home(key);
     for (;; s = (s + 1) & mask_) {
       const uint32_t slot = slots_[s];
       if (slot == kEmpty) break;
-      if (entries_[slot - 1].key == key) return {&entries_[slot - 1].value, false};
+      if (entries_[slot - 1].key == key) return {slot - 1, false};
     }
     entries_.push_back({key, value});
     slots_[s] = static_cast<uint32_t>(entries_.size());
-    return {&entries_.back().value, true};
+    return {entries_.size() - 1, true};
   }
 
   void Erase(uint64_t key) {
@@ -71,7 +76,8 @@ class KeyedTable {
   }
 
   // Removes every value for which pred(key, value) is true, in one pass (cheaper than Erase one by
-  // one when many go at once); the others keep their order.
+  // one when many go at once); the others keep their order. pred is called once per value, in
+  // index order, so the k-th value it keeps has index k afterwards.
   template <class Pred>
   void EraseIf(Pred pred) {
     size_t kept = 0;

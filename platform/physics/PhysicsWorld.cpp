@@ -76,9 +76,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const { retur
 
 bool PhysicsWorld::LayersMeet(int a, int b) const { return (layerMask_[LayerSlot(a)] >> LayerSlot(b)) & 1u; }
 
-bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, SweepAndPrune::ProxyId q) const {
-  const Filter a = filters_[p];
-  const Filter b = filters_[q];
+inline bool PhysicsWorld::Accepts(SweepAndPrune::ProxyId p, const Filter& a, SweepAndPrune::ProxyId q,
+                                  const Filter& b) const {
   if (!(a.trigger | b.trigger)) return false;
   if (!((layerMask_[a.layer] >> b.layer) & 1u)) return false;
   return !(a.shared & b.shared) || proxies_[p].object != proxies_[q].object;
@@ -121,8 +120,11 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Queue(SweepAndPrune::ProxyId id) {
   if (watch_[id].queued) return;
   watch_[id].queued = true;
-  moved_.push_back(id);
+  if (movedCount_ == moved_.size()) GrowMoved();
+  moved_[movedCount_++] = id;
 }
+
+void PhysicsWorld::GrowMoved() { moved_.resize(std::max<size_t>(64, moved_.size() * 2)); }
 
 void PhysicsWorld::Moved(Transform&, uint32_t firstProxy) {
   // Also what the object calls when its layer or its trigger listeners change: the step reads
@@ -265,14 +267,21 @@ void PhysicsWorld::PhysicsStep(float step) {
 
   // Only boxes whose transform (or a parent) or shape changed since the last step are taken again
   // (most of the road stands still): moved transforms and assigned shapes have listed them.
-  // Their objects are read again too (layer, listeners: see ReadObject). The colliders and objects
-  // are asked for a few entries ahead.
+  // Their objects are read again too (layer, listeners: see ReadObject). The colliders, transforms
+  // and objects are asked for a few entries ahead.
   constexpr size_t kMovedAhead = 8;
-  for (size_t i = 0; i < moved_.size(); ++i) {
-    if (i + kMovedAhead < moved_.size()) {
+  const size_t movedCount = movedCount_;  // nothing is listed while the boxes are taken
+  for (size_t i = 0; i < movedCount; ++i) {
+    if (i + kMovedAhead < movedCount) {
       const Proxy& next = proxies_[moved_[i + kMovedAhead]];
       if (next.collider) {
-        __builtin_prefetch(next.collider);
+        // The collider's type (the first line) and its own settings (they follow the base's).
+        const char* collider = reinterpret_cast<const char*>(next.collider);
+        __builtin_prefetch(collider);
+        __builtin_prefetch(collider + sizeof(Collider));
+        __builtin_prefetch(collider + sizeof(Collider) + 32);
+        __builtin_prefetch(&next.transform->localPosition());
+        __builtin_prefetch(&next.transform->localScale());
         __builtin_prefetch(&next.object->tag());  // its layer and listeners sit next to its tag
       }
     }
@@ -284,52 +293,89 @@ void PhysicsWorld::PhysicsStep(float step) {
     broadphase_.Update(id, TakeBounds(*proxy.collider, *proxy.transform));
     proxy.transform->Unmark();
   }
-  moved_.clear();
+  movedCount_ = 0;
 
-  pairs_.clear();
-  broadphase_.FindPairs(pairs_);
+  const std::vector<SweepAndPrune::Pair>& pairs = broadphase_.FindPairs();
 
   notices_.clear();
+  bool noticeHeard = false;  // an object of some enter or stay hears it
   // The filter reads only arrays by proxy id, never a collider or an object.
-  const size_t pairCount = pairs_.size();
+  const size_t pairCount = pairs.size();
   for (size_t i = 0; i < pairCount; ++i) {
-    const auto [p, q] = pairs_[i];
-    if (!Accepts(p, q)) continue;
+    const auto [p, q] = pairs[i];
+    const Filter a = filters_[p];
+    const Filter b = filters_[q];
+    if (!Accepts(p, a, q, b)) continue;
     const uint64_t key = Key(p, q);
-    auto [found, inserted] = contacts_.Insert(key, Contact{0, stepCount_});
-    Contact& c = *found;
-    if (inserted) {
-      c.serial = nextSerial_++;
-      ++filters_[p].contacts;
-      ++filters_[q].contacts;
-    }
+    auto [index, inserted] = contacts_.InsertIndexed(key, Contact{nextSerial_, stepCount_});
+    Contact& c = contacts_.at(index);
+    // Written without branches (a new contact and a lasting one come in no pattern): a new one
+    // took the next serial and counts for both colliders.
+    nextSerial_ += inserted;
+    filters_[p].contacts += inserted;
+    filters_[q].contacts += inserted;
     c.seenStep = stepCount_;
-    notices_.push_back({key, c.serial, c.entered ? Phase::Stay : Phase::Enter});
+    const Phase phase = c.entered ? Phase::Stay : Phase::Enter;
+    const bool heard = ((a.hears | b.hears) >> static_cast<int>(phase)) & 1u;
+    noticeHeard |= heard;
+    notices_.push_back({key, c.serial, phase, heard, static_cast<uint32_t>(index)});
   }
 
-  // Exits: contacts not seen this step, in key order so that runs repeat exactly.
+  // Exits: contacts not seen this step, in key order so that runs repeat exactly. They are
+  // delivered first, before any game code of the step runs: when no object of any of them hears
+  // exits, each is passed over (see the delivery loop) and they need no order. The contacts that
+  // stay move down over those that end, keeping their order; keptIndex_ tells where each went.
   exitKeys_.clear();
+  keptIndex_.resize(contacts_.size());
+  bool exitHeard = false;
+  uint32_t at = 0, kept = 0;
   contacts_.EraseIf([&](uint64_t key, const Contact& c) {
-    if (c.seenStep == stepCount_) return false;
-    if (c.entered) exitKeys_.push_back(key);
+    if (c.seenStep == stepCount_) {
+      keptIndex_[at++] = kept++;
+      return false;
+    }
+    ++at;
+    if (c.entered) {
+      exitKeys_.push_back(key);
+      exitHeard = exitHeard || FilterHears(LowId(key), Phase::Exit) || FilterHears(HighId(key), Phase::Exit);
+    }
     Forget(key);
     return true;
   });
-  std::sort(exitKeys_.begin(), exitKeys_.end());  // plain integers: cheaper than sorting the exits
   std::vector<Ending>& exits = exits_;
   exits.clear();
-  for (uint64_t key : exitKeys_) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
+  if (exitHeard) {
+    std::sort(exitKeys_.begin(), exitKeys_.end());  // plain integers: cheaper than sorting the exits
+    for (uint64_t key : exitKeys_) exits.push_back({key, nullptr, nullptr});  // colliders taken when needed
+  }
 
-  delivering_ = true;
   sends_ = 0;
+  if (!exitHeard && !noticeHeard) {
+    // Nobody hears any notice of the step, so no game code runs in it: every notice would be
+    // passed over, and each enter would only mark its contact. The contacts left are exactly
+    // those seen in this step.
+    for (size_t i = 0; i < contacts_.size(); ++i) contacts_.at(i).entered = true;
+    return;
+  }
+  delivering_ = true;
+  // While no game code has run in the step, a notice that neither object hears is passed over
+  // here (Deliver would return at once for an exit or a stay) and nothing can have been queued.
   for (Ending& e : exits) {
+    if (sends_ == 0 && !FilterHears(LowId(e.key), Phase::Exit) && !FilterHears(HighId(e.key), Phase::Exit)) continue;
     Deliver(e);
     Drain();
   }
   exits.clear();
   // Delivery may register colliders (growing proxies_) but never touches notices_.
   for (size_t i = 0; i < notices_.size(); ++i) {
-    Deliver(notices_[i]);
+    const Planned& n = notices_[i];
+    if (sends_ == 0 && !n.heard) {
+      // An enter still marks its contact: it lives, and the table has not changed since the
+      // exits went out (nothing is added or ended without game code).
+      if (n.phase == Phase::Enter) contacts_.at(keptIndex_[n.index]).entered = true;
+      continue;
+    }
+    Deliver(n);
     Drain();
   }
   delivering_ = false;

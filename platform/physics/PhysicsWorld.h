@@ -9,10 +9,12 @@
 //      are at the step). Transforms tell the world when they move (Transform::Watcher) and boxes
 //      when their centre or size is assigned (ShapeVector), so a collider that stands still costs
 //      nothing here;
-//   3. pairs are found by a sort-and-sweep along z and kept when: the two colliders are on different
-//      objects, at least one is a trigger, and the layer matrix lets their objects' layers meet
-//      (as of the step: SetLayer takes effect at the next one; the object tells its transform's
-//      watcher, and the world keeps each collider's layer beside its trigger flag);
+//   3. pairs are found by a sort-and-sweep along z (pairs of boxes that stood still since the last
+//      step are carried over; only changed boxes are looked at again) and kept when: the two
+//      colliders are on different objects, at least one is a trigger, and the layer matrix lets
+//      their objects' layers meet (as of the step: SetLayer takes effect at the next one; the
+//      object tells its transform's watcher, and the world keeps each collider's layer beside its
+//      trigger flag);
 //   4. notifications, each to every component of both objects (GameObject::SendTrigger, which logs
 //      exceptions; a stay only to components that override OnTriggerStay), the component of one
 //      object getting the other object's collider:
@@ -49,7 +51,8 @@ namespace platform {
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public EngineSystem, private Transform::Watcher {
+// (The watcher base first: the transforms' move notices, many per step, need no adjusting call.)
+class PhysicsWorld : private Transform::Watcher, public EngineSystem {
  public:
   static constexpr int kLayerCount = 32;
 
@@ -73,6 +76,9 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   size_t colliderCount() const { return broadphase_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
   size_t contactCount() const { return contacts_.size(); }
+  // Off: every step sweeps every box instead of carrying over the pairs of boxes that stood still
+  // (the two must always give the same notices).
+  void KeepPairs(bool keep) { broadphase_.KeepPairs(keep); }
 
   // --- EngineSystem
   void PhysicsStep(float step) override;
@@ -106,6 +112,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
     uint64_t key;
     uint64_t serial;        // the contact's: checked before delivery
     Phase phase;
+    bool heard;             // an object of it hears the phase, by the filters (as of the step's start)
+    uint32_t index;         // the contact's index in contacts_ once the step's exits are out
   };
   // A contact of the last step that no longer overlaps. Its colliders (a: the lower proxy id) are
   // taken from the ids before any game code runs in the step's delivery, or when delivered.
@@ -128,7 +136,8 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   static SweepAndPrune::ProxyId LowId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key >> 32); }
   static SweepAndPrune::ProxyId HighId(uint64_t key) { return static_cast<SweepAndPrune::ProxyId>(key); }
   bool LayersMeet(int a, int b) const;
-  bool Accepts(SweepAndPrune::ProxyId a, SweepAndPrune::ProxyId b) const;
+  struct Filter;
+  bool Accepts(SweepAndPrune::ProxyId p, const Filter& a, SweepAndPrune::ProxyId q, const Filter& b) const;
   // What the step keeps of each registered collider, by proxy id.
   struct Proxy {
     Collider* collider = nullptr;    // null: the id is free
@@ -159,6 +168,7 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   static Bounds TakeBounds(const Collider& collider, const Transform& transform);
   void Moved(Transform& transform, uint32_t firstProxy) override;
   void Queue(SweepAndPrune::ProxyId id);
+  void GrowMoved();
   void Forget(uint64_t key);  // the contact under key ends: its colliders' counts go down
   void EndContacts(Collider& collider, bool quiet);
   // Whether the object of `collider`, registered under `id` when the notice was planned, hears
@@ -181,14 +191,17 @@ class PhysicsWorld : public EngineSystem, private Transform::Watcher {
   std::vector<Proxy> proxies_;                     // by proxy id
   std::vector<Filter> filters_;                    // by proxy id
   std::vector<Watch> watch_;                       // by proxy id
-  std::vector<SweepAndPrune::ProxyId> moved_;      // colliders to take again at the next step
+  // Colliders to take again at the next step: the first movedCount_ (the list only grows, out of
+  // the way of the transforms' move notices, which are many).
+  std::vector<SweepAndPrune::ProxyId> moved_;
+  size_t movedCount_ = 0;
   std::vector<Rigidbody*> bodies_;
   KeyedTable<Contact> contacts_;
   // Bit b of [a]: layers a and b meet; [kOtherLayer] and bit kOtherLayer of each are always set.
   std::array<uint64_t, kLayerCount + 1> layerMask_{};
-  std::vector<SweepAndPrune::Pair> pairs_;         // scratch of a step
   std::vector<Planned> notices_;                   // scratch of a step
   std::vector<uint64_t> exitKeys_;                 // scratch of a step
+  std::vector<uint32_t> keptIndex_;                // scratch of a step: contacts_ index before -> after the exits
   std::vector<Ending> exits_;                      // scratch of a step
   std::vector<Notice> queued_;                     // exits raised while notifying
   uint32_t stepCount_ = 0;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <vector>
 
 using platform::KeyedTable;
 
@@ -69,12 +70,28 @@ TEST(KeyedTable, EraseIfRemovesWhatItPicksAndKeepsTheRestFindable) {
     for (int round = 0; round < 300; ++round) {
       for (int i = 0; i < 40; ++i) {
         const uint64_t key = randomKey();
-        if (table.Insert(key, round).second) expected[key] = round;
+        if (i % 2 == 0) {
+          if (table.Insert(key, round).second) expected[key] = round;
+          continue;
+        }
+        const auto [index, inserted] = table.InsertIndexed(key, round);
+        ASSERT_EQ(table.keyAt(index), key);
+        if (inserted) expected[key] = round;
+        EXPECT_EQ(table.at(index), expected[key]);
       }
       const uint64_t drop = rng() % 4;  // none, or about a half, a third, a quarter
-      table.EraseIf([&](uint64_t key, int value) { return drop && (key + value) % (drop + 1) == 0; });
+      // pred sees the values in index order, and the kept ones end up in that order from index 0.
+      std::vector<uint64_t> keptInOrder;
+      size_t calls = 0;
+      table.EraseIf([&](uint64_t key, int value) {
+        EXPECT_EQ(table.keyAt(calls++), key);
+        const bool gone = drop && (key + value) % (drop + 1) == 0;
+        if (!gone) keptInOrder.push_back(key);
+        return gone;
+      });
       std::erase_if(expected, [&](const auto& kv) { return drop && (kv.first + kv.second) % (drop + 1) == 0; });
       ASSERT_EQ(table.size(), expected.size()) << "round " << round;
+      for (size_t k = 0; k < keptInOrder.size(); ++k) ASSERT_EQ(table.keyAt(k), keptInOrder[k]) << "round " << round;
       for (const auto& [key, value] : expected) {
         const int* found = table.Find(key);
         ASSERT_NE(found, nullptr) << "round " << round;

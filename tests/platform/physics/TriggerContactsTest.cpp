@@ -458,8 +458,15 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
       if (to && !to->GetComponent<TriggerLog>()) to->AddComponent<TriggerLog>(journal);
     }
   };
-  for (bool onExit : {false, true}) {
-    SCOPED_TRACE(onExit ? "given by an exit" : "given by an enter");
+  struct Variant {
+    const char* name;
+    bool onExit;
+    bool probeHears;  // else neither side of the later stay listened when the step began
+  };
+  for (const Variant& v : {Variant{"given by an enter", false, true}, Variant{"given by an exit", true, true},
+                           Variant{"given by an enter, the probe deaf", false, false}}) {
+    SCOPED_TRACE(v.name);
+    const bool onExit = v.onExit;
     Engine local;
     local.AddSystem<PhysicsWorld>();
     journal.clear();
@@ -467,7 +474,14 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
     GameObject* late = GameObject::Create("late");
     late->transform().SetPosition({0, 0, 5});
     late->AddComponent<BoxCollider>().isTrigger = true;
-    GameObject* lateProbe = Box("probe", {0, 0, onExit ? -20.0f : 5.5f}, false, glm::vec3(0.2f));
+    GameObject* lateProbe = nullptr;
+    if (v.probeHears) {
+      lateProbe = Box("probe", {0, 0, onExit ? -20.0f : 5.5f}, false, glm::vec3(0.2f));
+    } else {
+      lateProbe = GameObject::Create("probe");
+      lateProbe->transform().SetPosition({0, 0, 5.5f});
+      lateProbe->AddComponent<BoxCollider>().size = glm::vec3(0.2f);
+    }
     GameObject* early = Box("early", {0, 0, 0});
     auto& give = early->AddComponent<GiveListener>();
     give.to = late;
@@ -485,8 +499,9 @@ TEST_F(TriggerContactsTest, AListenerAddedDuringAStepHearsTheLaterNoticesOfThatS
       shot->transform().SetPosition({0, 0, 0});  // meets the early gate
     }
     local.Step(0.02f);
-    const Lines expected = onExit ? Lines{"early exit shot", "late enter probe", "probe enter late", "shot exit early"}
-                                  : Lines{"early enter shot", "late stay probe", "probe stay late", "shot enter early"};
+    const Lines expected = onExit          ? Lines{"early exit shot", "late enter probe", "probe enter late", "shot exit early"}
+                           : v.probeHears ? Lines{"early enter shot", "late stay probe", "probe stay late", "shot enter early"}
+                                          : Lines{"early enter shot", "late stay probe", "shot enter early"};
     EXPECT_EQ(TakeSorted(), expected);
   }
 }
@@ -524,6 +539,75 @@ TEST_F(TriggerContactsTest, AnExitStillReachesABoxSwitchedOffByAnEarlierExitOfTh
   EXPECT_FALSE(second->GetComponent<BoxCollider>()->isActiveAndEnabled());
   Step();
   EXPECT_TRUE(Take().empty());
+}
+
+// Objects that listen only for exits: the enter nobody hears still makes the contact one that
+// ends with an exit, also in a step where older contacts (nobody listening to them) end, and the
+// contacts that began before are left as they were. Either with nothing else heard in the step, or
+// with a stay heard further along the road.
+TEST_F(TriggerContactsTest, AContactWhoseEnterNobodyHeardEndsWithAnExit) {
+  class ExitLog : public Component {
+   public:
+    std::vector<std::string>* journal = nullptr;
+    void OnTriggerExit(Collider& other) override {
+      journal->push_back(gameObject().name() + " exit " + other.gameObject().name());
+    }
+  };
+  class StayCount : public Component {
+   public:
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+  };
+  for (const bool stayHeard : {false, true}) {
+    SCOPED_TRACE(stayHeard ? "a stay heard further on" : "nothing else heard");
+    Engine local;
+    PhysicsWorld& world = local.AddSystem<PhysicsWorld>();
+    journal.clear();
+    auto Step = [&] { local.Step(0.02f); };
+    auto box = [&](const std::string& name, float z, bool trigger, bool hearsExits) {
+      GameObject* o = GameObject::Create(name);
+      o->transform().SetPosition({0, 0, z});
+      auto& b = o->AddComponent<BoxCollider>();
+      b.isTrigger = trigger;
+      b.size = glm::vec3(trigger ? 1.0f : 0.2f);
+      if (hearsExits) o->AddComponent<ExitLog>().journal = &journal;
+      return o;
+    };
+    // Deaf contacts that begin first (so they sit before the later ones), then a heard one.
+    GameObject* deafShot1 = box("deafShot1", 0.2f, false, false);
+    box("deafGate1", 0, true, false);
+    GameObject* deafShot2 = box("deafShot2", 10.2f, false, false);
+    box("deafGate2", 10, true, false);
+    GameObject* oldShot = box("oldShot", 20.2f, false, true);
+    GameObject* oldGate = box("oldGate", 20, true, true);
+    box("farShot", 40.2f, false, false);
+    StayCount* far = stayHeard ? &box("farGate", 40, true, false)->AddComponent<StayCount>() : nullptr;
+    Step();
+    GameObject* newGate = box("newGate", 30, true, true);
+    GameObject* newShot = box("newShot", -10, false, true);
+    Step();
+    ASSERT_TRUE(journal.empty());
+
+    // One step: both deaf contacts end and the new one begins, heard by nobody.
+    deafShot1->transform().SetPosition({0, 0, -5});
+    deafShot2->transform().SetPosition({0, 0, -7});
+    newShot->transform().SetPosition({0, 0, 30.2f});
+    Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(world.AreTouching(*newShot->GetComponent<BoxCollider>(), *newGate->GetComponent<BoxCollider>()));
+    EXPECT_TRUE(world.AreTouching(*oldShot->GetComponent<BoxCollider>(), *oldGate->GetComponent<BoxCollider>()));
+    EXPECT_EQ(world.contactCount(), stayHeard ? 3u : 2u);
+
+    newShot->transform().SetPosition({0, 0, -10});
+    Step();
+    EXPECT_EQ(TakeSorted(), (Lines{"newGate exit newShot", "newShot exit newGate"}));
+    oldShot->transform().SetPosition({0, 0, -12});
+    Step();
+    EXPECT_EQ(TakeSorted(), (Lines{"oldGate exit oldShot", "oldShot exit oldGate"}));
+    if (far) {
+      EXPECT_EQ(far->stays, 4);
+    }
+  }
 }
 
 TEST_F(TriggerContactsTest, SceneUnloadEndsItsContactsQuietlyButTellsKeptObjects) {
