@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -217,17 +218,10 @@ const RectTransform::Parts& RectTransform::parts() const {
   const GameObject& o = gameObject();
   if (parts_.version == o.componentsVersion()) return parts_.parts;
   Parts& p = parts_.parts;
-  p.canvas = nullptr;
-  p.safeArea = nullptr;
-  p.group = nullptr;
-  p.layout = nullptr;
-  p.element = nullptr;
-  p.slider = nullptr;
-  p.selectable = nullptr;
-  p.scroll = nullptr;
-  p.mask = false;
-  p.text = nullptr;
-  p.graphics.clear();
+  std::vector<Graphic*> graphics = std::move(p.graphics);   // kept for its room
+  graphics.clear();
+  p = Parts{};
+  p.graphics = std::move(graphics);
   o.ForEachComponent([&p](Component& c) {
     const uint16_t kinds = KindsOf(c);
     if (!kinds) return;
