@@ -1,6 +1,7 @@
 #include "gameplay/interactables/ADefender.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "gameplay/HealthGauge.h"
@@ -17,8 +18,17 @@ void ADefender::Start() {
   UpdateVisual();
 }
 
+long long ADefender::WholePart(float value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exactly a float; everything below it converts without overflow.
+  constexpr float kTop = 9223372036854775808.0f;
+  if (value >= kTop) return std::numeric_limits<long long>::max();
+  if (value <= -kTop) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(std::trunc(value));
+}
+
 void ADefender::UpdateVisual() {
-  if (healthText) healthText->text = std::to_string(static_cast<long long>(std::trunc(health)));
+  if (healthText) healthText->text = std::to_string(WholePart(health));
   if (auto* gauge = GetComponent<HealthGauge>()) gauge->Show(health);
 }
 

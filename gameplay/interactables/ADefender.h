@@ -24,6 +24,10 @@ class ADefender : public AInteractable, public IDenfender {
   glm::vec3 originScale{1.0f};                      // local scale at first run; punches start from it
 
   float Health() const override { return health; }
+  // A value's whole part, truncated toward zero, as the texts and the cash show it. A value beyond
+  // what a 64-bit count holds (a level file may set one) reads as the nearest end of that range,
+  // and NaN as 0.
+  static long long WholePart(float value);
   bool IsDead() const override { return health <= 0; }
   // First run: remembers the scale, then draws the value.
   void Start() override;

@@ -9,7 +9,7 @@
 namespace Brinehold::Skyvolt {
 
 std::string ADefenderGate::ValueText(float value) {
-  const long long shown = static_cast<long long>(std::trunc(value));
+  const long long shown = WholePart(value);
   return value > 0 ? "+" + std::to_string(shown) : std::to_string(shown);
 }
 

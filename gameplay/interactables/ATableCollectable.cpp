@@ -1,6 +1,7 @@
 #include "gameplay/interactables/ATableCollectable.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "gameplay/interactables/ICollector.h"
@@ -35,22 +36,28 @@ void MonthTable::OnCollect(ICollector* collector) { collector->CollectYear(healt
 
 void MoneyTable::UpdateVisual() {
   ADefenderGate::UpdateVisual();
-  const long long shown = static_cast<long long>(std::trunc(health));
+  const long long shown = WholePart(health);
   const std::string text = (health > 0 && damageCollected > 0) ? "+" + std::to_string(shown) : std::to_string(shown);
   if (healthText) healthText->text = text;
   if (healthTextRed) healthTextRed->text = text;
 }
 
 void MoneyTable::OnCollect(ICollector*) {
-  const long long delta = static_cast<long long>(std::trunc(health));
+  const long long delta = WholePart(health);
   const uint64_t balance = Zelk::UserData::CurrentCash();
   uint64_t next = balance;
-  if (delta >= 0)
-    next = balance + static_cast<uint64_t>(delta);
-  else
+  if (delta >= 0) {
+    // A gain stops at the largest balance instead of wrapping round to a small one.
+    const uint64_t gain = static_cast<uint64_t>(delta);
+    next = gain > std::numeric_limits<uint64_t>::max() - balance ? std::numeric_limits<uint64_t>::max()
+                                                                  : balance + gain;
+  } else {
     // The balance is unsigned: a loss larger than the balance empties it instead of wrapping
-    // round to an enormous number.
-    next = static_cast<uint64_t>(-delta) >= balance ? 0 : balance - static_cast<uint64_t>(-delta);
+    // round to an enormous number. (The loss is worked out unsigned: -delta overflows at the
+    // smallest delta.)
+    const uint64_t loss = 0 - static_cast<uint64_t>(delta);
+    next = loss >= balance ? 0 : balance - loss;
+  }
   Zelk::UserData::SetCash(next, true);
   if (moneyIcon) moneyIcon->SetActive(false);
 }

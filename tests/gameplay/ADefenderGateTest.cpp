@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/gameplay/RoadTestWorld.h"
 
 namespace road_test {
@@ -9,7 +11,10 @@ TEST(ADefenderGate, ValueTextShowsAPlusOnlyAboveZero) {
   const struct {
     float value;
     const char* text;
-  } cases[] = {{5, "+5"}, {1.9f, "+1"}, {0.5f, "+0"}, {0, "0"}, {-2.7f, "-2"}, {-40, "-40"}};
+  } cases[] = {{5, "+5"}, {1.9f, "+1"}, {0.5f, "+0"}, {0, "0"}, {-2.7f, "-2"}, {-40, "-40"},
+               // beyond a 64-bit count (a level file may set such a value): the nearest end
+               {2.2e26f, "+9223372036854775807"}, {-2.2e26f, "-9223372036854775808"},
+               {INFINITY, "+9223372036854775807"}, {std::nanf(""), "0"}};
   for (const auto& c : cases) EXPECT_EQ(ADefenderGate::ValueText(c.value), c.text) << c.value;
 }
 

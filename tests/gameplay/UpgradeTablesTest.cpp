@@ -1,4 +1,7 @@
 // The value tables taken by the collector: what each gives, the sound, once only, and the removal.
+#include <cmath>
+#include <cstdint>
+
 #include "tests/gameplay/RoadTestWorld.h"
 
 namespace road_test {
@@ -141,7 +144,10 @@ TEST_F(UpgradeTablesTest, MoneyGoesStraightToTheBalanceAndIsNotCountedAsPickedUp
     uint64_t balance;
     float value;
     uint64_t expected;
-  } cases[] = {{100, 25.9f, 125}, {100, -30, 70}, {20, -30, 0}, {0, 0, 0}};
+  } cases[] = {{100, 25.9f, 125}, {100, -30, 70}, {20, -30, 0}, {0, 0, 0},
+               // values a level file may set beyond what a 64-bit count holds, and NaN
+               {100, 1e30f, 100 + uint64_t{INT64_MAX}}, {UINT64_MAX - 5, 1e30f, UINT64_MAX},
+               {100, -1e30f, 0}, {100, std::nanf(""), 100}};
   for (const auto& c : cases) {
     Zelk::UserData::SetCash(c.balance, false);
     MoneyTable* table = MakeTable<MoneyTable>(c.value);
