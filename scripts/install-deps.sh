@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libepoxy-dev libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev
-  libssl-dev openssl libsqlite3-dev sqlite3
+  libssl-dev openssl libsqlite3-dev sqlite3 libmimalloc-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libboost-dev libbullet-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0
