@@ -1,5 +1,6 @@
 // A value kept per class must be the one made for that very class, however the classes share the
-// table's slots (with one slot every class shares it), and be made once per class.
+// table's places (with one or two places most classes go to the map, with four they share), and be
+// made once per class.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,7 +42,8 @@ void ExpectEachClassKeepsItsOwnValue() {
 TEST(ClassMemo, EachClassKeepsItsOwnValueWhateverSlotsItShares) {
   ExpectEachClassKeepsItsOwnValue<1>();
   ExpectEachClassKeepsItsOwnValue<2>();
-  ExpectEachClassKeepsItsOwnValue<64>();
+  ExpectEachClassKeepsItsOwnValue<4>();
+  ExpectEachClassKeepsItsOwnValue<128>();
 }
 
 }  // namespace
