@@ -198,6 +198,7 @@ class Visit {
       pending_.reset();
     }
     if (++frames_ < 3) return;  // every screen has had its first run
+    if (started && !ended) return;  // nothing to press while the pilot flies
     const OpenScreens open = LookAtScreens();
     if (!started) {
       if (screens_.BeforePlay()) return;
@@ -206,7 +207,6 @@ class Visit {
       if (open.home) Tap("HomeUI/Play");
       return;
     }
-    if (!ended) return;
     if (open.reward && Tap("RewardModelUI/Claim")) return;
     if (screens_.AfterRun()) return;
     if (career_ && !usedMultiplier_ && Brinehold::Skyvolt::ScreenAds::HasRewardVideo() && open.summary &&

@@ -64,13 +64,18 @@ platform::GameObject* ScreenFinger::Find(std::string_view path) { return Look(pa
 
 ScreenFinger::Found& ScreenFinger::Look(std::string_view path) {
   const uint64_t shape = platform::SceneChanges::Count();
-  auto it = found_.find(path);
-  if (it == found_.end()) {
-    it = found_.emplace(std::string(path), Found{}).first;
-  } else if (it->second.searched && it->second.shape == shape) {
-    return it->second;
+  Recent& recent = recent_[(reinterpret_cast<uintptr_t>(path.data()) >> 3) % kRecent];
+  Found* known = nullptr;
+  if (recent.data == path.data() && recent.path && *recent.path == path) {
+    known = recent.found;
+  } else {
+    auto it = found_.find(path);
+    if (it == found_.end()) it = found_.emplace(std::string(path), Found{}).first;
+    recent = {path.data(), &it->first, &it->second};
+    known = &it->second;
   }
-  Found& f = it->second;
+  if (known->searched && known->shape == shape) return *known;
+  Found& f = *known;
   f.object = Search(path);
   f.shape = shape;
   f.searched = true;

@@ -38,6 +38,8 @@ class ScreenFinger {
   static constexpr int kFinger = 1;
 
   ScreenFinger(platform::Engine& engine, platform::InputSystem& input) : engine_(engine), input_(input) {}
+  ScreenFinger(const ScreenFinger&) = delete;  // it points into its own map
+  ScreenFinger& operator=(const ScreenFinger&) = delete;
 
   // The first active widget (an object with a RectTransform) under the interface's root canvases
   // named `path`, or whose path ends with it ("HomeUI/Play"); nullptr when none.
@@ -76,6 +78,16 @@ class ScreenFinger {
   // since changes the shape, so the pointers are never read stale).
   std::vector<platform::GameObject*> canvases_;
   std::map<std::string, Found, std::less<>> found_;  // by path
+  // The last paths asked for, by where the caller keeps the characters (most callers ask with the
+  // same few strings after every frame): a look-up compares the path once instead of walking the
+  // map. The words are always compared, so a caller's buffer reused for another path is no harm.
+  struct Recent {
+    const char* data = nullptr;
+    const std::string* path = nullptr;  // the map's key
+    Found* found = nullptr;             // map entries stay where they are
+  };
+  static constexpr size_t kRecent = 64;
+  Recent recent_[kRecent];
 };
 
 }  // namespace skyvolt_app

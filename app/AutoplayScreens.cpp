@@ -202,9 +202,19 @@ bool ProgressionPilot::MysteryBox() {
   if (!panel || panel->continued()) return false;
   BoxRewardCtrl* boxes = panel->rewardCtrl.get();
   const bool closedLeft = boxes && !boxes->items.empty();
-  if (boxes && boxes->mKeyAvailable() > 0)
-    for (const auto& box : boxes->items)
-      if (box && tap_("Boxes/" + box->gameObject().name())) return true;
+  if (boxes && boxes->mKeyAvailable() > 0) {
+    // Each box's path is written into a buffer of its own, kept between frames (no string made per
+    // look, and the finger knows each path by its buffer).
+    if (boxPaths_.size() < boxes->items.size()) boxPaths_.resize(boxes->items.size());
+    for (size_t i = 0; i < boxes->items.size(); ++i) {
+      const auto& box = boxes->items[i];
+      if (!box) continue;
+      std::string& path = boxPaths_[i];
+      path.assign("Boxes/");
+      path += box->gameObject().name();
+      if (tap_(path)) return true;
+    }
+  }
   if (career_ && closedLeft && boxes->mKeyAvailable() <= 0 && ClaimOnce("MysteryBoxUI/MainFrame/Body/GetKey"))
     return true;
   return tap_("MysteryBoxUI/MainFrame/Body/Continue");

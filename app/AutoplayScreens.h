@@ -127,6 +127,7 @@ class ProgressionPilot {
   Panel claim_, itemOffer_, inventory_, planeInfo_;
   platform::Handle<Brinehold::Skyvolt::MysteryBoxUI> mysteryBox_;
   bool mysteryBoxKnown_ = false;
+  std::vector<std::string> boxPaths_;  // "Boxes/<name>" of the closed boxes, by their place in the list
 };
 
 }  // namespace skyvolt_app

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
@@ -44,6 +42,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/ClassMemo.h"
 #include "scenes/GameScenes.h"
 
 namespace Brinehold::Skyvolt {
@@ -91,11 +90,8 @@ Kind KindOf(AInteractable& o) {
 
 // The kind of `o`'s class, worked out the first time the class is met.
 Kind CachedKind(AInteractable& o) {
-  static std::unordered_map<const std::type_info*, Kind> kinds;
-  const std::type_info* type = &typeid(o);
-  auto it = kinds.find(type);
-  if (it == kinds.end()) it = kinds.emplace(type, KindOf(o)).first;
-  return it->second;
+  static ClassMemo<Kind> kinds;
+  return kinds.Get(o, KindOf);
 }
 
 // The defender part of `o` (known to be one by its kind).
@@ -103,9 +99,10 @@ ADefender& AsDefender(AInteractable& o) { return *static_cast<ADefender*>(&o); }
 float TableValue(AInteractable& o) { return AsDefender(o).Health(); }
 
 // The worth of taking `o`, or nothing when it does not matter to the plane.
-std::optional<Seen> Judge(AInteractable& o) {
+// `kind`: CachedKind(o).
+std::optional<Seen> Judge(AInteractable& o, Kind kind) {
   Seen s;
-  switch (CachedKind(o)) {
+  switch (kind) {
     case Kind::Ignored: return std::nullopt;
     case Kind::FireRate: s.worth = TableValue(o) * 4; break;
     case Kind::Damage: s.worth = TableValue(o) * 1.5f; break;
@@ -213,8 +210,11 @@ void AutoPilot::ChooseLane() {
   std::vector<Seen>& ahead = ahead_;
   ahead.clear();
   for (AInteractable* o : AInteractable::All()) {
-    if (!o->gameObject().activeInHierarchy() || !o->IsInteractEnable()) continue;
-    std::optional<Seen> s = Judge(*o);
+    // What the plane ignores is passed over before its collider is asked whether it is on.
+    if (!o->gameObject().activeInHierarchy()) continue;
+    const Kind kind = CachedKind(*o);
+    if (kind == Kind::Ignored || !o->IsInteractEnable()) continue;
+    std::optional<Seen> s = Judge(*o, kind);
     if (!s) continue;
     const platform::Bounds b = o->BoxCollider()->WorldBounds();
     if (b.max.z < at.z || b.min.z > at.z + lookAhead) continue;
@@ -228,12 +228,14 @@ void AutoPilot::ChooseLane() {
     return a.z != b.z ? a.z < b.z : a.minX != b.minX ? a.minX < b.minX : a.worth < b.worth;
   });
 
-  // How far the plane gets towards a lane before each object, and how much the object weighs,
-  // depend on the object's distance only: worked out once per object, not once per lane.
+  // How far the plane gets towards a lane before each object, and what the object adds to a lane
+  // that meets it, depend on the object alone: worked out once per object, not once per lane.
   reach_.clear();
   for (const Seen& s : ahead) {
     const float dz = std::max(0.0f, s.z - at.z);
-    reach_.push_back({1 - std::pow(kEaseKeep, 60 * dz / speed), 1 / (1 + dz / 10)});
+    const float weight = 1 / (1 + dz / 10);
+    reach_.push_back({1 - std::pow(kEaseKeep, 60 * dz / speed), s.worth * weight, kGunLane * weight,
+                      0.5f * (s.minX + s.maxX)});
   }
 
   float bestX = targetX_, bestScore = -1e30f;
@@ -241,10 +243,10 @@ void AutoPilot::ChooseLane() {
     float score = 0;
     for (std::size_t i = 0; i < ahead.size(); ++i) {
       const Seen& s = ahead[i];
-      const float x = at.x + (lane - at.x) * reach_[i].share;
-      const float weight = reach_[i].weight;
-      if (x + halfWidth > s.minX && x - halfWidth < s.maxX) score += s.worth * weight;
-      if (s.gunLane && std::abs(x - 0.5f * (s.minX + s.maxX)) < 1.5f) score += kGunLane * weight;
+      const Reach& r = reach_[i];
+      const float x = at.x + (lane - at.x) * r.share;
+      if (x + halfWidth > s.minX && x - halfWidth < s.maxX) score += r.gain;
+      if (s.gunLane && std::abs(x - r.centre) < 1.5f) score += r.gunGain;
     }
     score -= 0.05f * std::abs(lane - targetX_);  // keep the lane when nothing better shows
     score -= 0.01f * std::abs(lane);             // and the middle of the road on a tie

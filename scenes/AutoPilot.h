@@ -80,8 +80,10 @@ class AutoPilot : public platform::Component {
   platform::Handle<MachineCollector> group_;
   std::vector<Seen> ahead_;     // kept between choices: no allocation per choice
   struct Reach {
-    float share;   // of the way from the plane's x to the lane's, covered by the object's z
-    float weight;  // nearer objects weigh more
+    float share;    // of the way from the plane's x to the lane's, covered by the object's z
+    float gain;     // its worth as it counts for a lane that meets it (nearer objects weigh more)
+    float gunGain;  // what its line of fire costs a lane in it
+    float centre;   // x of the middle of its box
   };
   std::vector<Reach> reach_;    // one per entry of ahead_
 

@@ -225,3 +225,35 @@ TEST(AutoplayFinger, APressLandsOnTheWidgetWhereverItsParentsPutIt) {
     EXPECT_EQ(clicks, 1);
   }
 }
+
+// The driver asks with the same few strings after every frame, and sometimes with a string it
+// builds in a buffer of its own: whatever the finger knows of the characters' place in memory, a
+// buffer that now holds another path is answered for that path.
+TEST(AutoplayFinger, ABufferRewrittenWithAnotherPathIsAnsweredForTheNewPath) {
+  Screens s;
+  ScreenFinger finger(s.engine, s.input);
+  std::string path = "Home/Play";
+  const char* const where = path.data();
+  struct Step {
+    const char* path;
+    GameObject* (*found)(Screens&);  // what Find answers
+    bool pressable;                  // and whether a tap reaches it
+  };
+  const Step steps[] = {
+      {"Home/Play", [](Screens& s) { return s.homePlay; }, true},
+      {"Shop/Play", [](Screens& s) { return s.shopPlay; }, false},  // under the cover
+      {"Home/Play", [](Screens& s) { return s.homePlay; }, true},
+      {"Popup/Play", [](Screens&) -> GameObject* { return nullptr; }, false},  // closed
+      {"Shop/Cover", [](Screens& s) { return s.cover; }, true},
+      {"Home/Play", [](Screens& s) { return s.homePlay; }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.path);
+    path = step.path;
+    ASSERT_EQ(path.data(), where) << "the case needs the same buffer";
+    GameObject* found = step.found(s);
+    EXPECT_EQ(finger.Find(path), found);
+    EXPECT_EQ(finger.Pressable(path), step.pressable ? found : nullptr);
+    EXPECT_EQ(finger.Find(std::string(step.path)), found) << "the same path from elsewhere";
+  }
+}
