@@ -459,9 +459,33 @@ void Engine::ProcessDestroys() {
   }
 }
 
+namespace {
+// The list of a teardown's objects, kept between teardowns: a scene's screens are thousands of
+// objects, and growing a new list for each root allocated and copied it a dozen times per reload.
+// Each teardown holds the list while it runs, so one started from inside another (game code run
+// by OnDisable or OnDestroy) starts from an empty list of its own.
+class TeardownList {
+ public:
+  TeardownList() { list_.swap(spare_); }
+  ~TeardownList() {
+    list_.clear();
+    if (list_.capacity() <= kKeepAtMost && list_.capacity() > spare_.capacity()) list_.swap(spare_);
+  }
+  TeardownList(const TeardownList&) = delete;
+  TeardownList& operator=(const TeardownList&) = delete;
+  std::vector<GameObject*>& list() { return list_; }
+
+ private:
+  static constexpr size_t kKeepAtMost = size_t(1) << 16;   // objects; a larger list is let go
+  static inline thread_local std::vector<GameObject*> spare_;
+  std::vector<GameObject*> list_;
+};
+}  // namespace
+
 void Engine::DestroyNow(GameObject& object) {
   // The object and everything under it, parents before their children.
-  std::vector<GameObject*> subtree;
+  TeardownList kept;
+  std::vector<GameObject*>& subtree = kept.list();
   auto collect = [&subtree](auto& self, GameObject& o) -> void {
     subtree.push_back(&o);
     for (const auto& child : o.transform_.children_) self(self, *child);
