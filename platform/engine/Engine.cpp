@@ -464,12 +464,17 @@ namespace {
 // objects, and growing a new list for each root allocated and copied it a dozen times per reload.
 // Each teardown holds the list while it runs, so one started from inside another (game code run
 // by OnDisable or OnDestroy) starts from an empty list of its own.
+// An engine torn down after the thread's own objects are gone (one kept until the program ends)
+// makes its lists as before.
 class TeardownList {
  public:
-  TeardownList() { list_.swap(spare_); }
+  TeardownList() {
+    if (!Spare::gone) list_.swap(spare_.list);
+  }
   ~TeardownList() {
     list_.clear();
-    if (list_.capacity() <= kKeepAtMost && list_.capacity() > spare_.capacity()) list_.swap(spare_);
+    if (!Spare::gone && list_.capacity() <= kKeepAtMost && list_.capacity() > spare_.list.capacity())
+      list_.swap(spare_.list);
   }
   TeardownList(const TeardownList&) = delete;
   TeardownList& operator=(const TeardownList&) = delete;
@@ -477,7 +482,12 @@ class TeardownList {
 
  private:
   static constexpr size_t kKeepAtMost = size_t(1) << 16;   // objects; a larger list is let go
-  static inline thread_local std::vector<GameObject*> spare_;
+  struct Spare {
+    std::vector<GameObject*> list;
+    ~Spare() { gone = true; }
+    static inline thread_local bool gone = false;
+  };
+  static inline thread_local Spare spare_;
   std::vector<GameObject*> list_;
 };
 }  // namespace
