@@ -34,6 +34,20 @@ namespace Brinehold::Skyvolt {
 
 namespace {
 uint64_t NonNegative(int64_t cash) { return cash > 0 ? static_cast<uint64_t>(cash) : 0; }
+
+// What GetComponentInChildren<T>(true) finds (objects parents first, each object's components in
+// order), without the remembered answer it leaves on every object it asks: on a road just built,
+// every object would allocate a note for a search done once.
+template <class T>
+T* FirstInTree(const platform::GameObject& object) {
+  T* found = nullptr;
+  object.ForEachComponent([&found](platform::Component& c) {
+    if (!found) found = dynamic_cast<T*>(&c);
+  });
+  const platform::Transform& t = object.transform();
+  for (size_t i = 0; !found && i < t.childCount(); ++i) found = FirstInTree<T>(t.GetChild(i)->gameObject());
+  return found;
+}
 }  // namespace
 
 void LevelSpawner::Start() { Initialize(); }
@@ -76,13 +90,13 @@ void LevelSpawner::LoadLevel(int lvIndex) {
   spawned_.push_back({name, layout});
   for (const auto& placed : fromFile) spawned_.push_back({placed.kind, placed.object});
 
-  GoalStage* goal = layout->GetComponentInChildren<GoalStage>(true);
+  GoalStage* goal = FirstInTree<GoalStage>(*layout);
   if (!goal) {
     Zelk::Logs::LogError("GoalStage not found in " + name);
     return;
   }
   // A layout with its own pillars keeps them and gets nothing more.
-  if (layout->GetComponentInChildren<Pillar>(true)) return;
+  if (FirstInTree<Pillar>(*layout)) return;
   const GameData* game = GameData::Ins();
   if (!game) return;
   SpawnPhase3(goal->transform().position().z + 3, game->ObjectsData);

@@ -459,9 +459,43 @@ void Engine::ProcessDestroys() {
   }
 }
 
+namespace {
+// The list of a teardown's objects, kept between teardowns: a scene's screens are thousands of
+// objects, and growing a new list for each root allocated and copied it a dozen times per reload.
+// Each teardown holds the list while it runs, so one started from inside another (game code run
+// by OnDisable or OnDestroy) starts from an empty list of its own.
+// An engine torn down after the thread's own objects are gone (one kept until the program ends)
+// makes its lists as before.
+class TeardownList {
+ public:
+  TeardownList() {
+    if (!Spare::gone) list_.swap(spare_.list);
+  }
+  ~TeardownList() {
+    list_.clear();
+    if (!Spare::gone && list_.capacity() <= kKeepAtMost && list_.capacity() > spare_.list.capacity())
+      list_.swap(spare_.list);
+  }
+  TeardownList(const TeardownList&) = delete;
+  TeardownList& operator=(const TeardownList&) = delete;
+  std::vector<GameObject*>& list() { return list_; }
+
+ private:
+  static constexpr size_t kKeepAtMost = size_t(1) << 16;   // objects; a larger list is let go
+  struct Spare {
+    std::vector<GameObject*> list;
+    ~Spare() { gone = true; }
+    static inline thread_local bool gone = false;
+  };
+  static inline thread_local Spare spare_;
+  std::vector<GameObject*> list_;
+};
+}  // namespace
+
 void Engine::DestroyNow(GameObject& object) {
   // The object and everything under it, parents before their children.
-  std::vector<GameObject*> subtree;
+  TeardownList kept;
+  std::vector<GameObject*>& subtree = kept.list();
   auto collect = [&subtree](auto& self, GameObject& o) -> void {
     subtree.push_back(&o);
     for (const auto& child : o.transform_.children_) self(self, *child);

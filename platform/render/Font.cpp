@@ -3,9 +3,12 @@
 // are single bytes wide.
 #include "platform/render/Font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <mutex>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -71,6 +74,28 @@ bool LooksLikeFont(const std::vector<unsigned char>& d) {
   return needed == 4;   // cmap, head, hhea, hmtx
 }
 
+// Opens the file (false: it cannot be opened) and reads what it holds into `data` with plain
+// reads sized by the file: a byte-by-byte stream copy of a font costs more than baking it. A
+// file that cannot be read (a folder, a read error) leaves `data` empty, which no font is.
+bool ReadFontFile(const std::string& path, std::vector<unsigned char>& data) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  data.resize(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : 4096);
+  size_t used = 0;
+  for (;;) {
+    if (used == data.size()) data.resize(data.size() * 2);   // the file grew while being read
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) used = 0;
+    if (n <= 0) break;
+    used += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  data.resize(used);
+  return true;
+}
+
 // Decodes one UTF-8 sequence; malformed bytes decode as '?'.
 uint32_t NextCodepoint(std::string_view s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i++]);
@@ -86,33 +111,101 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
 }
 }  // namespace
 
+namespace {
+// What drawing the atlas needs until its pixels are first touched: the font file, which `info`
+// reads, and where the packer put each glyph.
+struct Unpainted {
+  std::vector<unsigned char> file;   // the font file, which `info` reads
+  stbtt_fontinfo info{};
+  float scale = 0;
+  struct Spot {
+    int x, y, w, h, glyph;
+  };
+  std::vector<Spot> spots;
+};
+
+// The packer's scale for a font size (a negative size is in em, as stb reads it).
+float ScaleOf(const stbtt_fontinfo& info, float size) {
+  return size > 0 ? stbtt_ScaleForPixelHeight(&info, size) : stbtt_ScaleForMappingEmToPixels(&info, -size);
+}
+
+// The glyph metrics of one packed range, exactly as stb's packer writes them after drawing each
+// glyph, without drawing: the spots to draw later are noted instead (the packer's padding taken
+// off on the left and top, as it does). One range, no oversampling (as Load packs). False when a
+// glyph found no room.
+bool PlaceGlyphs(const stbtt_pack_context& pc, const stbtt_fontinfo& info, stbtt_pack_range& range,
+                 std::vector<stbrp_rect>& rects, std::vector<Unpainted::Spot>& spots) {
+  const float scale = ScaleOf(info, range.font_size);
+  bool ok = true;
+  int missing = -1;
+  for (int j = 0; j < range.num_chars; ++j) {
+    stbrp_rect& r = rects[j];
+    stbtt_packedchar& bc = range.chardata_for_range[j];
+    if (r.was_packed && r.w != 0 && r.h != 0) {
+      const int glyph = stbtt_FindGlyphIndex(&info, range.first_unicode_codepoint_in_range + j);
+      const auto pad = static_cast<stbrp_coord>(pc.padding);
+      r.x += pad;
+      r.y += pad;
+      r.w -= pad;
+      r.h -= pad;
+      int advance, lsb, x0, y0, x1, y1;
+      stbtt_GetGlyphHMetrics(&info, glyph, &advance, &lsb);
+      stbtt_GetGlyphBitmapBox(&info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+      spots.push_back({r.x, r.y, r.w, r.h, glyph});
+      bc.x0 = static_cast<stbtt_int16>(r.x);
+      bc.y0 = static_cast<stbtt_int16>(r.y);
+      bc.x1 = static_cast<stbtt_int16>(r.x + r.w);
+      bc.y1 = static_cast<stbtt_int16>(r.y + r.h);
+      bc.xadvance = scale * advance;
+      bc.xoff = static_cast<float>(x0);
+      bc.yoff = static_cast<float>(y0);
+      bc.xoff2 = static_cast<float>(x0 + r.w);
+      bc.yoff2 = static_cast<float>(y0 + r.h);
+      if (glyph == 0) missing = j;
+    } else if (r.was_packed && r.w == 0 && r.h == 0 && missing >= 0) {
+      bc = range.chardata_for_range[missing];
+    } else {
+      ok = false;
+    }
+  }
+  return ok;
+}
+}  // namespace
+
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto unpainted = std::make_shared<Unpainted>();
+  std::vector<unsigned char>& data = unpainted->file;
+  if (!ReadFontFile(path, data)) {
     Log::Error("[Font] cannot open font file: " + path);
     return nullptr;
   }
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  stbtt_fontinfo info;
+  stbtt_fontinfo& info = unpainted->info;
   if (!LooksLikeFont(data) || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
     Log::Error("[Font] not a TrueType font: " + path);
     return nullptr;
   }
   std::shared_ptr<Font> font(new Font());
-  font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Texture::Format::Alpha8);
-  font->atlas_->name = path;
-  font->atlas_->repeat = false;
 
+  // Pack now (the glyphs' places and metrics); the pictures are drawn when the atlas is asked for.
   std::vector<stbtt_packedchar> packed(kCount);
   stbtt_pack_context pc;
-  if (!stbtt_PackBegin(&pc, font->atlas_->pixels().data(), kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
+  if (!stbtt_PackBegin(&pc, nullptr, kAtlasSize, kAtlasSize, 0, 1, nullptr)) {
     Log::Error("[Font] cannot start packing: " + path);
     return nullptr;
   }
   stbtt_PackSetOversampling(&pc, 1, 1);
-  int ok = stbtt_PackFontRange(&pc, data.data(), 0, static_cast<float>(pixelHeight), kFirst, kCount, packed.data());
+  stbtt_pack_range range{};
+  range.font_size = static_cast<float>(pixelHeight);
+  range.first_unicode_codepoint_in_range = kFirst;
+  range.num_chars = kCount;
+  range.chardata_for_range = packed.data();
+  std::vector<stbrp_rect> rects(kCount);
+  const int n = stbtt_PackFontRangesGatherRects(&pc, &info, &range, 1, rects.data());
+  stbtt_PackFontRangesPackRects(&pc, rects.data(), n);
+  const bool ok = PlaceGlyphs(pc, info, range, rects, unpainted->spots);
   stbtt_PackEnd(&pc);
   if (!ok) Log::Warning("[Font] some glyphs did not fit the atlas: " + path);
+  unpainted->scale = ScaleOf(info, range.font_size);
 
   int ascent, descent, lineGap;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
@@ -133,7 +226,17 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelHeight) {
     g.uvMin = {p.x0 / float(kAtlasSize), 1.0f - p.y1 / float(kAtlasSize)};
     g.uvMax = {p.x1 / float(kAtlasSize), 1.0f - p.y0 / float(kAtlasSize)};
   }
-  font->atlas_->MarkChanged();
+  font->atlas_ = std::make_shared<Texture>(
+      kAtlasSize, kAtlasSize,
+      [unpainted](Texture& atlas) {
+        unsigned char* pixels = atlas.pixels().data();
+        for (const Unpainted::Spot& s : unpainted->spots)
+          stbtt_MakeGlyphBitmapSubpixel(&unpainted->info, pixels + s.x + s.y * kAtlasSize, s.w, s.h, kAtlasSize,
+                                        unpainted->scale, unpainted->scale, 0, 0, s.glyph);
+      },
+      Texture::Format::Alpha8);
+  font->atlas_->name = path;
+  font->atlas_->repeat = false;
   return font;
 }
 

@@ -52,6 +52,8 @@ class Font {
   static bool PeekDefault(const Font*& font);
   static const std::string& DefaultPath();
 
+  // The glyphs' pictures: drawn when its pixels are first touched (a game that never draws text,
+  // as the headless autoplay, only needs where each glyph sits and how far it advances).
   const std::shared_ptr<Texture>& atlas() const { return atlas_; }
   // Lays out `utf8`; lines split at '\n' and each aligned within the widest line.
   void Layout(std::string_view utf8, TextAlignment alignment, TextLayout& out) const;

@@ -15,8 +15,8 @@ Texture::Texture(int width, int height, Format format)
   pixels_.assign(static_cast<size_t>(width_) * height_ * channels(), 0);
 }
 
-Texture::Texture(int width, int height, Painter paint)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(Format::Rgba8), id_(nextTextureId++) {
+Texture::Texture(int width, int height, Painter paint, Format format)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), id_(nextTextureId++) {
   if (paint)
     paint_ = std::move(paint);
   else

@@ -21,7 +21,7 @@ class Texture {
   using Painter = std::function<void(Texture&)>;
   Texture(int width, int height, Format format = Format::Rgba8);
   // Pixels made and painted on first touch (transparent before `paint` draws on them).
-  Texture(int width, int height, Painter paint);
+  Texture(int width, int height, Painter paint, Format format = Format::Rgba8);
 
   int width() const { return width_; }
   int height() const { return height_; }

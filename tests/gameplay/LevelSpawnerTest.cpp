@@ -230,8 +230,31 @@ TEST_F(LevelSpawnerTest, TheSameSeedBuildsTheSameRoad) {
   EXPECT_TRUE(anyDiffers) << "the seed plays no part";
 }
 
-// Hand-made layouts 1..3 for the layout tests (level numbers the generated tests never load).
+// Hand-made layouts 1..5 for the layout tests (level numbers the generated tests never load).
+// 4 and 5 hide what the spawner looks for under a switched-off strip: 4 has two goals, the one
+// met first (parents before children, in order) at 60 and a later one at 100; 5 has its own
+// pillar two levels down.
 void RegisterLayouts() {
+  for (int n = 4; n <= 5; ++n) {
+    platform::Templates::Register("Levels/Level_" + std::to_string(n), [n](platform::GameObject& root) {
+      root.SetName("Layout_" + std::to_string(n));
+      auto* strip = platform::GameObject::Create("Strip", &root.transform());
+      auto* inner = platform::GameObject::Create("Inner", &strip->transform());
+      strip->SetActive(false);
+      auto* hidden = platform::GameObject::Create(n == 4 ? "EarlyGoal" : "OwnPillar", &inner->transform());
+      AddTrigger(*hidden);
+      if (n == 4) {
+        hidden->transform().SetLocalPosition(glm::vec3(0, 0, 60));
+        hidden->AddComponent<GoalStage>();
+      } else {
+        hidden->AddComponent<Pillar>();
+      }
+      auto* goal = platform::GameObject::Create("Goal", &root.transform());
+      goal->transform().SetLocalPosition(glm::vec3(0, 0, 100));
+      AddTrigger(*goal);
+      goal->AddComponent<GoalStage>();
+    });
+  }
   for (int n = 1; n <= 3; ++n) {
     platform::Templates::Register("Levels/Level_" + std::to_string(n), [n](platform::GameObject& root) {
       root.SetName("Layout_" + std::to_string(n));
@@ -276,16 +299,17 @@ TEST_F(LevelSpawnerTest, ALayoutGetsPillarsUnlessItHasItsOwnOrLacksAGoal) {
     int level;
     size_t pillars;
     bool goalError;
-  } cases[] = {{1, 9, false}, {2, 0, true}, {3, 0, false}};
+    float firstPillarZ;
+  } cases[] = {{1, 9, false, 103}, {2, 0, true, 0}, {3, 0, false, 0}, {4, 9, false, 63}, {5, 0, false, 0}};
   for (const auto& c : cases) {
     Zelk::UserData::SetLevel(c.level);
-    MakeSpawner().totalCustomLevel = 3;
+    MakeSpawner().totalCustomLevel = 5;
     testing_support::ScopedLogCapture log;
     Run();
     EXPECT_EQ(Placed("Pillar").size(), c.pillars) << "Level_" << c.level;
     EXPECT_EQ(log.Contains("GoalStage not found in Level_" + std::to_string(c.level)), c.goalError);
     if (c.pillars > 0) {
-      EXPECT_FLOAT_EQ(Placed("Pillar")[0]->transform().position().z, 103);
+      EXPECT_FLOAT_EQ(Placed("Pillar")[0]->transform().position().z, c.firstPillarZ) << "Level_" << c.level;
       EXPECT_EQ(Placed("EndTrigger").size(), 1u);
     } else {
       EXPECT_TRUE(Placed("EndTrigger").empty());

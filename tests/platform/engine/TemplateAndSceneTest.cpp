@@ -105,6 +105,57 @@ TEST(Scenes, DestroyedRootsLeaveTheOthersInOrder) {
   EXPECT_EQ(names(), "CD");
 }
 
+namespace {
+// Notes its object's name when destroyed; optionally loads a scene at once from its OnDestroy
+// (a teardown started from inside another).
+class DestroyNote : public Component {
+ public:
+  std::string* notes = nullptr;
+  int loadScene = -1;
+  void OnDestroy() override {
+    *notes += gameObject().name();
+    if (loadScene >= 0) Engine::Current().LoadSceneImmediate(loadScene);
+  }
+};
+GameObject* NotedTree(std::string& notes, const std::string& root, int children) {
+  GameObject* top = GameObject::Create(root);
+  top->AddComponent<DestroyNote>().notes = &notes;
+  for (int i = 0; i < children; ++i)
+    GameObject::Create(root + std::to_string(i), &top->transform())->AddComponent<DestroyNote>().notes = &notes;
+  return top;
+}
+}  // namespace
+
+// Teardowns one after another and one inside another each reach every object of their own tree
+// once, parents before children, and nothing of the other's.
+TEST(Scenes, ATeardownInsideAnotherKeepsBothWhole) {
+  Engine engine;
+  std::string notes;
+  engine.RegisterScene(0, "Road", [&](Scene&) { NotedTree(notes, "R", 3); });
+  engine.RegisterScene(1, "Empty", [](Scene&) {});
+  engine.LoadSceneImmediate(0);
+  notes.clear();
+  GameObject* first = NotedTree(notes, "A", 2);
+  GameObject* second = NotedTree(notes, "B", 40);   // longer than the first: the kept list grows
+  engine.DontDestroyOnLoad(*first);
+  engine.DontDestroyOnLoad(*second);
+  // A's first child loads a scene from its OnDestroy: the road goes inside A's teardown.
+  first->transform().GetChild(0)->gameObject().GetComponent<DestroyNote>()->loadScene = 1;
+  Object::Destroy(first);
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(notes, "AA0RR0R1R2A1");
+  notes.clear();
+  Object::Destroy(second);
+  engine.Step(1 / 60.0f);
+  std::string expected = "B";
+  for (int i = 0; i < 40; ++i) expected += "B" + std::to_string(i);
+  EXPECT_EQ(notes, expected);
+  notes.clear();
+  Object::Destroy(NotedTree(notes, "C", 1));
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(notes, "CC0");
+}
+
 TEST(Scenes, BackgroundLoadWaitsForActivation) {
   Engine engine;
   engine.RegisterScene(0, "Loading", [](Scene&) { GameObject::Create("Spinner"); });

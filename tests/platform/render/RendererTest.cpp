@@ -379,6 +379,9 @@ TEST(Font, AMissingFontFileIsOneClearErrorAndTextsDrawNothing) {
   EXPECT_TRUE(log.Contains("/no/such/font.ttf"));
   // Not a font, and a font cut short: refused before the TrueType reader can run off the end.
   EXPECT_EQ(Font::Load(std::string(SKYVOLT_SOURCE_DIR) + "/CMakeLists.txt"), nullptr);
+  // A folder opens but reads nothing: not a font either.
+  EXPECT_EQ(Font::Load(SKYVOLT_SOURCE_DIR), nullptr);
+  EXPECT_TRUE(log.Contains("not a TrueType font: " SKYVOLT_SOURCE_DIR));
   {
     std::ifstream full(Font::kDefaultPath, std::ios::binary);
     std::string head(4000, '\0');
