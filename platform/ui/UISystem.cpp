@@ -382,14 +382,27 @@ bool UISystem::LayOutIfStale() {
   const uint64_t writes = InterfaceWrites::Count();
   if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return false;
   ++looks_;
-  if (record_.Holds()) {
-    seen_.writes = writes;   // every value matched at this count
-    return false;
-  }
   // Few widgets change at a time (a popup scaling in, a pulsing button): those are found and only
   // what they can affect is laid out again.
   constexpr size_t kMostAlone = 24;
   differing_.clear();
+  if (InterfaceWrites::LatestPass() == record_.pass() && record_.WrittenTo(seen_.writes, writes, written_)) {
+    // Only the widgets the writes since the record last matched went to can differ.
+    ++narrowLooks_;
+    if (record_.DifferingAmong(written_, differing_, kMostAlone)) {
+      if (differing_.empty()) {
+        seen_.writes = writes;   // every value matched at this count
+        return false;
+      }
+      if (PassOverParts()) return true;
+    }
+    Pass(nullptr);
+    return true;
+  }
+  if (record_.Holds()) {
+    seen_.writes = writes;
+    return false;
+  }
   if (record_.Differing(differing_, kMostAlone) && !differing_.empty() && PassOverParts()) return true;
   Pass(nullptr);
   return true;

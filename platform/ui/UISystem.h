@@ -86,6 +86,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // Value-by-value looks at the last pass's record so far (taken only when something it reads
   // was written since it last matched).
   uint64_t lookCount() const { return looks_; }
+  // Of those, the looks at only the widgets the writes since went to (InterfaceWrites keeps where
+  // the latest writes went; the other looks compare every widget).
+  uint64_t narrowLookCount() const { return narrowLooks_; }
 
   // What the last pass left (tests): the record, and the list touches are matched against (bottom
   // first: a touch goes to the last entry it lies in).
@@ -158,6 +161,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   bool movedBelow_ = false;               // the walk's first widget only moved (see PassOverParts)
   bool redoMismatch_ = false;             // a part's walk met another tree than the record's
   std::vector<size_t> differing_, starts_;
+  std::vector<size_t> written_;           // the widgets written since the record last matched
   bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
   // What the last pass saw, for LastPassComparable and LayOutIfStale.
@@ -177,7 +181,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0, partPasses_ = 0;
-  uint64_t looks_ = 0;
+  uint64_t looks_ = 0, narrowLooks_ = 0;
   std::map<int, Pointer> pointers_;
 };
 
