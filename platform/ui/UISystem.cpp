@@ -1,6 +1,9 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -31,21 +34,58 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 bool Inside(const Rect& r, glm::vec2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
 
-// Every enabled pointer handler of `object` that handles presses (or drags).
-std::vector<PointerHandler*> Handlers(GameObject* object, bool drag) {
-  std::vector<PointerHandler*> out;
+// The pointer handler a component is (null when none): each component type is cast once per
+// program, then known by its type_info (a touch asks of every component from the touched widget
+// up to its canvas).
+PointerHandler* AsHandler(Component& c) {
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t offset;   // of the handler within the component; kNot: not a handler
+  };
+  static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+  // The interface lives on the game's thread; a thread of its own (tests) learns the types again.
+  thread_local std::vector<Known> known;
+  const std::type_info& type = typeid(c);
+  for (const Known& k : known)
+    if (k.type == &type)
+      return k.offset == kNot ? nullptr : reinterpret_cast<PointerHandler*>(reinterpret_cast<char*>(&c) + k.offset);
+  auto* h = dynamic_cast<PointerHandler*>(&c);
+  known.push_back({&type, h ? reinterpret_cast<char*>(h) - reinterpret_cast<char*>(&c) : kNot});
+  return h;
+}
+
+struct Handler {
+  PointerHandler* handler;
+  Component* component;
+};
+
+// Whether `c` is an enabled pointer handler that handles presses (or drags).
+PointerHandler* Handling(Component& c, bool drag) {
+  PointerHandler* h = AsHandler(c);
+  return h && c.enabled() && (drag ? h->HandlesDrag() : h->HandlesPress()) ? h : nullptr;
+}
+
+bool HasHandler(const GameObject* object, bool drag) {
+  if (!object || !object->activeInHierarchy()) return false;
+  for (const auto& c : object->components())
+    if (Handling(*c, drag)) return true;
+  return false;
+}
+
+// Every enabled pointer handler of `object` that handles presses (or drags), found before any is
+// called (a handler may change the object's components).
+std::vector<Handler> Handlers(GameObject* object, bool drag) {
+  std::vector<Handler> out;
   if (!object || !object->activeInHierarchy()) return out;
-  for (const auto& c : object->components()) {
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
-    if (h && c->enabled() && (drag ? h->HandlesDrag() : h->HandlesPress())) out.push_back(h);
-  }
+  for (const auto& c : object->components())
+    if (PointerHandler* h = Handling(*c, drag)) out.push_back({h, c.get()});
   return out;
 }
 
 // From the touched object up through its parents: the first with a handler of that kind.
 GameObject* FindHandlerObject(GameObject* hit, bool drag) {
   for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-    if (!Handlers(o, drag).empty()) return o;
+    if (HasHandler(o, drag)) return o;
     if (auto* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
   }
   return nullptr;
@@ -61,10 +101,8 @@ bool Below(const GameObject* o, const GameObject& root) {
 
 template <class Fn>
 void Send(GameObject* object, bool drag, Fn&& fn) {
-  for (PointerHandler* h : Handlers(object, drag)) {
-    auto* component = dynamic_cast<Component*>(h);
-    Engine::SafeCall("pointer event", component, [&] { fn(*h); });
-  }
+  for (const Handler& h : Handlers(object, drag))
+    Engine::SafeCall("pointer event", h.component, [&] { fn(*h.handler); });
 }
 }  // namespace
 
