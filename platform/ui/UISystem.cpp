@@ -142,7 +142,7 @@ void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw
       uint32_t from = static_cast<uint32_t>(index);
       if (state.arranged && state.parentIndex != kNone) from = state.parentIndex;
       if (state.owner != kNone) from = std::min(from, state.owner);
-      Visit v{&object, state, {}, kNone, from, parts.canvas != nullptr,
+      Visit v{&object, rect, state, {}, kNone, from, parts.canvas != nullptr,
               parts.selectable ? TintTarget(*parts.selectable, parts) : nullptr};
       if (state.parent) v.parentPlacement = *state.parent;
       if (index == visits_.size()) {
@@ -199,6 +199,7 @@ void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw
   const Transform& t = object.transform();
   if (movedBelow_ && rect) {
     movedBelow_ = false;
+    if (MoveBelow(static_cast<uint32_t>(index), state, placement)) return;
     uint32_t next = static_cast<uint32_t>(index) + 1;
     for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, next);
     if (next != visits_[index].end) redoMismatch_ = true;
@@ -269,6 +270,57 @@ void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& inde
   state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, index);
+}
+
+// WalkMoved without walking the trees: the record lists the widgets below in the order a walk
+// meets them, each after the widget it sits under, so each is placed from what its parent hands
+// down in this walk.
+bool UISystem::MoveBelow(uint32_t index, const WalkState& state, const RectTransform::Placement& placement) {
+  const uint32_t end = visits_[index].end;
+  // Every widget below must sit right under a widget of the part, as the last walk found it (a
+  // widget under an object without a rectangle is placed by WalkMoved).
+  for (uint32_t i = index + 1; i < end; ++i) {
+    const Visit& v = visits_[i];
+    const uint32_t p = v.state.parentIndex;
+    const Transform* parent = v.object->transform().parent();
+    if (p < index || p >= i || !parent || &parent->gameObject() != visits_[p].object || !v.object->activeInHierarchy())
+      return false;
+  }
+  downs_.resize(end - index);
+  downs_[0] = {state, placement};
+  for (uint32_t i = index + 1; i < end;) {
+    Visit& v = visits_[i];
+    const Down& from = downs_[v.state.parentIndex - index];
+    WalkState at = from.state;
+    at.parent = &from.placement;
+    v.state = at;
+    v.parentPlacement = from.placement;
+    if (std::binary_search(starts_.begin(), starts_.end(), size_t(i))) {
+      i = v.end;   // changed itself: laid out next, from where this walk places it
+      continue;
+    }
+    const RectTransform::Parts& parts = v.rect->parts();
+    Down& down = downs_[i - index];
+    down.state = at;
+    if (parts.group && parts.group->enabled()) {
+      down.state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
+      down.state.blocksRaycasts = down.state.blocksRaycasts && parts.group->blocksRaycasts;
+    }
+    down.placement = parts.canvas && parts.canvas->isRootCanvas() ? v.rect->placement() : v.rect->PlacementUnder(from.placement);
+    for (const Graphic* graphic : parts.graphics)
+      if (graphic->enabled() && graphic->raycastTarget && down.state.blocksRaycasts)
+        hitsInto_->push_back({Handle<GameObject>(v.object), down.placement.screenRect(), down.state.clip, down.state.clipRect, i});
+    if (parts.mask) {
+      Rect own = down.placement.screenRect();
+      down.state.clipRect = down.state.clip ? Intersect(down.state.clipRect, own) : own;
+      down.state.clip = true;
+    }
+    down.state.parentIndex = i;
+    if (down.state.owner == kNone && parts.slider) down.state.owner = i;
+    down.state.arranged = parts.layout && parts.layout->enabled();
+    ++i;
+  }
+  return true;
 }
 
 void UISystem::WalkEverything(UiDrawContext* draw) {

@@ -118,6 +118,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // again from it alone.
   struct Visit {
     GameObject* object;
+    const RectTransform* rect;
     WalkState state;                        // as the walk reached it (`parent`: only whether it had one)
     // The parent's placement, when it had one.
     RectTransform::Placement parentPlacement;
@@ -136,6 +137,10 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // The walk below a widget that only moved (see PassOverParts): places and touch areas only;
   // `index`: the next widget's index in the record.
   void WalkMoved(GameObject& object, const WalkState& at, uint32_t& index);
+  // The same below widget `index` (handing down `state`, placed at `placement`), taken in record
+  // order from what the last walk found of each widget; false (nothing done) when one of them
+  // does not sit right under an earlier widget of the part as it did (WalkMoved then).
+  bool MoveBelow(uint32_t index, const WalkState& state, const RectTransform::Placement& placement);
   void Pass(UiDrawContext* draw);
   // The walks of a pass over everything, and what the pass saw (`changes`, `writes`: the shape and
   // write counts before it).
@@ -156,6 +161,12 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<Hit>* hitsInto_ = &hits_;   // where the walk puts hits (a part's own list while redone)
   std::vector<Hit> partHits_;
   std::vector<Visit> visits_;
+  // What each widget of a moved part hands down to its children (MoveBelow).
+  struct Down {
+    WalkState state;
+    RectTransform::Placement placement;
+  };
+  std::vector<Down> downs_;
   std::vector<ScrollRect*> scrolls_;      // every scroll view the last full pass met
   std::vector<uint32_t> scrollAt_;        // their widgets' indices, in order
   bool movedBelow_ = false;               // the walk's first widget only moved (see PassOverParts)

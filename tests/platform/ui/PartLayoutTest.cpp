@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -45,6 +46,10 @@ struct Board {
   Slider* slider;
   GameObject* fill;
   Button* tinter;
+  GameObject* popup;
+  GameObject* icon;
+  Text* barLabel;
+  GameObject* crate;
 
   Board() {
     free = &w.Panel("Free", {-300, 600}, {300, 300}).gameObject();
@@ -93,6 +98,30 @@ struct Board {
     Image& face = w.Panel("Face", {300, -700}, {200, 100});
     tinter = &w.Widget("Tinter", {0, 0}, {240, 140}, &face.gameObject())->AddComponent<Button>();
     tinter->targetGraphic = &face;
+
+    // A popup several levels deep: a faded frame, a strip whose group lets touches through, a
+    // window that clips a button half outside it, an icon on the button.
+    popup = &w.Panel("Popup", {350, 150}, {300, 300}).gameObject();
+    GameObject* frame = &w.Panel("Frame", {0, 0}, {260, 260}, popup).gameObject();
+    frame->AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject* strip = w.Widget("Strip", {0, -100}, {200, 40}, frame);
+    strip->AddComponent<CanvasGroup>().blocksRaycasts = false;
+    w.Panel("Under the strip", {0, 0}, {100, 30}, strip);
+    GameObject* window = &w.Panel("Window", {0, 40}, {200, 120}, frame).gameObject();
+    window->AddComponent<RectMask>();
+    GameObject* item = &w.Panel("Item", {80, 0}, {120, 100}, window).gameObject();
+    item->AddComponent<Button>();
+    icon = &w.Panel("Icon", {10, 10}, {40, 40}, item).gameObject();
+    GameObject* bar = w.Widget("Bar", {0, 110}, {240, 40}, frame);
+    auto& barRow = bar->AddComponent<HorizontalLayoutGroup>();
+    barRow.childControlWidth = true;
+    barRow.childForceExpandWidth = false;
+    barLabel = &w.Widget("Left", {0, 0}, {10, 40}, bar)->AddComponent<Text>();
+    barLabel->text = "3 left";
+    // A crate whose lid hangs under an object without a rectangle.
+    crate = &w.Panel("Crate", {-350, 150}, {200, 200}).gameObject();
+    GameObject* holder = GameObject::Create("Holder", &crate->transform());
+    w.Panel("Lid", {0, 50}, {150, 60}, holder);
 
     w.engine.StepFrames(2);
   }
@@ -157,6 +186,18 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"a button switched to not interactable (its tint)", [](Board& b) { b.child->interactable = false; }, true},
       {"the colour a button tints another object with", [](Board& b) { b.tinter->normalColor = Color(1, 0.5f, 0.5f, 1); }, true},
       {"the row moved", [](Board& b) { b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260}; }, true},
+      {"a popup scaled (everything below it placed again)", [](Board& b) { b.popup->transform().SetLocalScale({0.8f, 0.7f, 1}); }, true},
+      {"a popup moved and the icon deep in it grown at once",
+       [](Board& b) {
+         b.popup->GetComponent<RectTransform>()->anchoredPosition = {300, 100};
+         b.icon->GetComponent<RectTransform>()->sizeDelta = {60, 30};
+       },
+       true},
+      {"a popup moved, then a label its bar arranges nudged through its transform",
+       [](Board& b) { b.barLabel->transform().SetLocalPosition({3, 2, 0}); }, true,
+       [](Board& b) { b.popup->GetComponent<RectTransform>()->anchoredPosition = {300, 100}; }},
+      {"a crate moved (its lid hangs under an object without a rectangle)",
+       [](Board& b) { b.crate->GetComponent<RectTransform>()->anchoredPosition = {-300, 120}; }, true},
       {"the row made narrower", [](Board& b) { b.row->GetComponent<RectTransform>()->sizeDelta = {400, 120}; }, true},
       {"the row scaled and moved", [](Board& b) {
          b.row->transform().SetLocalScale({0.5f, 2, 1});
