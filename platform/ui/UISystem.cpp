@@ -291,9 +291,8 @@ bool UISystem::MoveBelow(uint32_t index, const WalkState& state, const RectTrans
   for (uint32_t i = index + 1; i < end;) {
     Visit& v = visits_[i];
     const Down& from = downs_[v.state.parentIndex - index];
-    WalkState at = from.state;
-    at.parent = &from.placement;
-    v.state = at;
+    v.state = from.state;
+    v.state.parent = &from.placement;
     v.parentPlacement = from.placement;
     if (std::binary_search(starts_.begin(), starts_.end(), size_t(i))) {
       i = v.end;   // changed itself: laid out next, from where this walk places it
@@ -301,7 +300,7 @@ bool UISystem::MoveBelow(uint32_t index, const WalkState& state, const RectTrans
     }
     const RectTransform::Parts& parts = v.rect->parts();
     Down& down = downs_[i - index];
-    down.state = at;
+    down.state = v.state;
     if (parts.group && parts.group->enabled()) {
       down.state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
       down.state.blocksRaycasts = down.state.blocksRaycasts && parts.group->blocksRaycasts;
