@@ -16,9 +16,13 @@
 // Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
 // an object this pass noted, a text's words only while this pass measured them): while the count is the one at which the record last matched and no
 // other interface ran a pass since, it holds without a look; otherwise the record is compared
-// value by value, so a value written and written back costs a look but no pass. Not counted, and
-// so not seen until something else is written: a slider's fill or handle, or a scroll view's
-// content, that holds no interface part and is destroyed (a pass would do nothing with it either).
+// value by value, so a value written and written back costs a look but no pass. Each write also
+// says where it went: while the latest writes since the record last matched are all kept (128),
+// and each went to a value some object holds, only the widgets whose objects (rectangle,
+// transform, parts, the graphic a selectable tints) hold those values are compared
+// (narrowLookCount); else every widget is. Not counted, and so not seen until a pass over
+// everything or a look at every widget: a slider's fill or handle, or a scroll view's content,
+// that holds no interface part and is destroyed (a pass would do nothing with it either).
 // A finger held still or moving over no scroll view costs no pass; a press, a release, a slider
 // moved, a text or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
