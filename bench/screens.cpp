@@ -22,6 +22,7 @@
 #include "gameplay/MachineCollector.h"
 #include "persistence/PersistenceSettings.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InterfaceWrites.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -151,8 +152,10 @@ static void BM_LayoutCheck(benchmark::State& state) {
 BENCHMARK(BM_LayoutCheck)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
 
 // The same check when a value it reads was written and written back (one widget moved and put
-// back between checks): the look at every value the last pass noted, and no pass.
-static void BM_LayoutLook(benchmark::State& state) {
+// back between checks): the look at the values the last pass noted of the one widget written, and
+// no pass. With `everything`, a write that went to no widget's value is added (what the look does
+// when the writes since are more than are kept): the look at every widget's values.
+static void LayoutLook(benchmark::State& state, bool everything) {
   World world(static_cast<Moment>(state.range(0)));
   auto* ui = world.engine.GetSystem<platform::UISystem>();
   ui->Layout();
@@ -167,17 +170,22 @@ static void BM_LayoutLook(benchmark::State& state) {
     return;
   }
   ui->Refresh();
-  const uint64_t passes = ui->passCount(), looks = ui->lookCount();
+  const uint64_t passes = ui->passCount(), looks = ui->lookCount(), narrow = ui->narrowLookCount();
   for (auto _ : state) {
     const glm::vec2 at = widget->anchoredPosition;
     widget->anchoredPosition = at + glm::vec2(1, 0);
     widget->anchoredPosition = at;
+    if (everything) platform::InterfaceWrites::Note();
     benchmark::DoNotOptimize(ui->Refresh());
   }
   if (ui->passCount() != passes) state.SkipWithError("the check laid out again: something changed between calls");
   state.counters["looks"] = benchmark::Counter(double(ui->lookCount() - looks), benchmark::Counter::kAvgIterations);
+  state.counters["narrow"] = benchmark::Counter(double(ui->narrowLookCount() - narrow), benchmark::Counter::kAvgIterations);
 }
+static void BM_LayoutLook(benchmark::State& state) { LayoutLook(state, false); }
+static void BM_LayoutLookEverything(benchmark::State& state) { LayoutLook(state, true); }
 BENCHMARK(BM_LayoutLook)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutLookEverything)->Arg(int(Moment::Home))->Arg(int(Moment::InRun))->Arg(int(Moment::WonScreen))->Unit(benchmark::kMicrosecond);
 
 // One layout pass of the interface on its own (what the UI runs at the start of a frame, and what
 // the autoplay driver and the widget driver ask for before they look where a button is).

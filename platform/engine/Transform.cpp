@@ -178,7 +178,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 void Transform::NoteInterfaceWrite() const {
   // Only the latest layout pass's record holds local values, and only of the objects it noted.
-  if (gameObject_->interfaceNode_ && gameObject_->laidOutIn_ == InterfaceWrites::LatestPass()) InterfaceWrites::Note();
+  if (gameObject_->interfaceNode_ && gameObject_->laidOutIn_ == InterfaceWrites::LatestPass()) InterfaceWrites::Note(this);
 }
 
 void Transform::Changed() {

@@ -124,6 +124,9 @@ void LayoutRecord::Read(const Widget& widget, const Font* defaultFont, LayoutVal
 
 void LayoutRecord::Begin() {
   widgets_.clear();
+  owners_.clear();
+  ownersKnown_ = true;
+  ownersSorted_ = false;
   redoing_ = false;
   values_.Rewind();
   defaultFont_ = Font::Default().get();
@@ -138,12 +141,10 @@ const Font* LayoutRecord::DefaultFont() {
 
 size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bool measured) {
   const auto& parts = *static_cast<const RectTransform::Parts*>(partsOfRect);
-  Widget w{&rect,
-                 &rect.transform(),
-                 &parts,
-                 parts.selectable && !parts.graphics.empty() ? parts.graphics.front() : nullptr,
-                 static_cast<uint32_t>(values_.used()),
-                 measured};
+  const Graphic* own = parts.selectable && !parts.graphics.empty() ? parts.graphics.front() : nullptr;
+  const Graphic* tinted = nullptr;
+  if (parts.selectable) tinted = parts.selectable->targetGraphic.get() ? parts.selectable->targetGraphic.get() : own;
+  Widget w{&rect, &rect.transform(), &parts, own, static_cast<uint32_t>(values_.used()), measured, tinted};
   LayoutValues& into = redoing_ ? redoValues_ : values_;
   w.offset = static_cast<uint32_t>(into.used());
   rect.gameObject().MarkLaidOut(pass_);
@@ -156,7 +157,82 @@ size_t LayoutRecord::Note(const RectTransform& rect, const void* partsOfRect, bo
     return redoFirst_ + redoWidgets_.size() - 1;
   }
   widgets_.push_back(w);
+  NoteOwners(w, static_cast<uint32_t>(widgets_.size() - 1));
   return widgets_.size() - 1;
+}
+
+void LayoutRecord::NoteOwners(const Widget& widget, uint32_t index) {
+  const auto add = [&](const void* object) {
+    if (object) owners_.push_back({reinterpret_cast<uintptr_t>(object), index});
+    ownersSorted_ = false;
+  };
+  // Components by the whole object (a value of any of its classes lies inside it).
+  const auto addComponent = [&](const Component* c) {
+    if (c) add(dynamic_cast<const void*>(c));
+  };
+  const auto& p = *static_cast<const RectTransform::Parts*>(widget.parts);
+  addComponent(widget.rect);
+  add(widget.transform);
+  addComponent(p.canvas);
+  addComponent(p.group);
+  addComponent(p.layout);
+  addComponent(p.element);
+  if (widget.measured) addComponent(p.text);
+  for (const Graphic* g : p.graphics) addComponent(g);
+  addComponent(p.selectable);
+  addComponent(widget.tinted);
+  addComponent(p.slider);
+  addComponent(p.scroll);
+}
+
+bool LayoutRecord::WrittenTo(uint64_t from, uint64_t to, std::vector<size_t>& out) {
+  out.clear();
+  if (!ownersKnown_ || redoing_) return false;
+  if (!ownersSorted_) {
+    std::sort(owners_.begin(), owners_.end(), [](const Owner& a, const Owner& b) { return a.start < b.start; });
+    ownersSorted_ = true;
+  }
+  uintptr_t last = 0;
+  const bool told = InterfaceWrites::Written(from, to, [&](const void* where) {
+    const auto at = reinterpret_cast<uintptr_t>(where);
+    if (at == last) return;   // the same value written again
+    last = at;
+    auto it = std::upper_bound(owners_.begin(), owners_.end(), at, [](uintptr_t a, const Owner& o) { return a < o.start; });
+    if (it == owners_.begin()) return;   // below every object noted: none of theirs
+    const uintptr_t start = (--it)->start;
+    for (;; --it) {   // every widget that reads that object
+      out.push_back(it->widget);
+      if (it == owners_.begin() || (it - 1)->start != start) break;
+    }
+  });
+  if (!told) return false;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return true;
+}
+
+bool LayoutRecord::DifferingAmong(const std::vector<size_t>& among, std::vector<size_t>& out, size_t most) {
+  if (DefaultFont() != defaultFont_) return false;
+  uint32_t* const recordedEnd = values_.cursor_;
+  uint32_t* const data = values_.data_.data();
+  values_.checking_ = true;
+  bool complete = true;
+  for (size_t i : among) {
+    values_.cursor_ = data + widgets_[i].offset;
+    values_.same_ = true;
+    Read(widgets_[i], defaultFont_, values_);
+    if (values_.same_) continue;
+    if (out.size() == most) {
+      complete = false;
+      break;
+    }
+    out.push_back(i);
+  }
+  values_.checking_ = false;
+  values_.cursor_ = recordedEnd;
+  values_.same_ = true;
+  if (!out.empty()) lastDiffering_ = out.front();
+  return complete;
 }
 
 std::vector<uint32_t> LayoutRecord::Dump() const {
@@ -230,6 +306,12 @@ bool LayoutRecord::EndRedo() {
   const size_t end = last < widgets_.size() ? widgets_[last].offset : used;
   const size_t length = redoValues_.used();
   for (size_t i = 0; i < redoWidgets_.size(); ++i) {
+    const Widget& was = widgets_[first + i];
+    const Widget& now = redoWidgets_[i];
+    // Other objects read for it: owners_ no longer says where its values live.
+    if (was.rect != now.rect || was.transform != now.transform || was.parts != now.parts ||
+        was.ownGraphic != now.ownGraphic || was.measured != now.measured || was.tinted != now.tinted)
+      ownersKnown_ = false;
     widgets_[first + i] = redoWidgets_[i];
     widgets_[first + i].offset += static_cast<uint32_t>(begin);
   }

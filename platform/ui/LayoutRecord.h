@@ -111,6 +111,14 @@ class LayoutRecord {
   // all of them (the default font).
   bool Differing(std::vector<size_t>& out, size_t most);
 
+  // The widgets whose noted values the interface's writes from count `from` to `to` went to
+  // (InterfaceWrites::Written), in record order, into `out`: every other widget reads as it was
+  // noted, when it did at count `from`. False when that cannot be told (writes no longer kept, a
+  // write to no widget's value, a part noted again with other components).
+  bool WrittenTo(uint64_t from, uint64_t to, std::vector<size_t>& out);
+  // As Differing, looking only at the widgets in `among` (in record order).
+  bool DifferingAmong(const std::vector<size_t>& among, std::vector<size_t>& out, size_t most);
+
   // Notes the widgets [first, last) again, in place: the next Note() calls replace them, from
   // `first` on (a part of the interface laid out again). Their values may take more or less room
   // than before (a text of another length). EndRedo() puts them in; false when the walk noted
@@ -132,7 +140,20 @@ class LayoutRecord {
     const Graphic* ownGraphic;    // a selectable's graphic on its own object
     uint32_t offset;              // where its values start
     bool measured;
+    const Graphic* tinted;        // the graphic whose tint it reads (a selectable's target)
   };
+  // Where each widget's values live: every object Read reads of it (its rectangle, transform,
+  // parts, the graphic it tints), by where the object starts in memory. A value lies inside the
+  // object that holds it, so the last object starting at or before a written value's address is
+  // the one written, when it is one of these.
+  struct Owner {
+    uintptr_t start;
+    uint32_t widget;
+  };
+  void NoteOwners(const Widget& widget, uint32_t index);
+  std::vector<Owner> owners_;
+  bool ownersKnown_ = true;   // owners_ names every object Read reads of each widget
+  bool ownersSorted_ = false;   // by start (sorted when first asked after a pass over everything)
   static void Read(const Widget& widget, const Font* defaultFont, LayoutValues& out);
   // Font::Default(), without its lock and copy when it is loaded already.
   static const Font* DefaultFont();

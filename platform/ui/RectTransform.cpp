@@ -214,9 +214,8 @@ void First(T*& slot, Component& c, uint16_t kinds, uint16_t kind) {
 
 }  // namespace
 
-const RectTransform::Parts& RectTransform::parts() const {
+const RectTransform::Parts& RectTransform::FindParts() const {
   const GameObject& o = gameObject();
-  if (parts_.version == o.componentsVersion()) return parts_.parts;
   Parts& p = parts_.parts;
   std::vector<Graphic*> graphics = std::move(p.graphics);   // kept for its room
   graphics.clear();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Watched.h"
 
@@ -91,7 +92,10 @@ class RectTransform : public Component {
     Text* text = nullptr;             // the first Text (the one a layout group measures)
     std::vector<Graphic*> graphics;   // in component order
   };
-  const Parts& parts() const;
+  const Parts& parts() const {
+    if (parts_.version == gameObject().componentsVersion()) return parts_.parts;
+    return FindParts();
+  }
 
  private:
   // Copies (templates) start without parts: they belong to another object.
@@ -103,6 +107,7 @@ class RectTransform : public Component {
     PartsCache& operator=(const PartsCache&) { version = 0; return *this; }
   };
   mutable PartsCache parts_;
+  const Parts& FindParts() const;   // sorts the components into parts_ again
 };
 
 }  // namespace platform

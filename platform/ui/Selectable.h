@@ -38,7 +38,7 @@ class Selectable : public Component, public PointerHandler {
   void SetPressed(bool pressed) {
     if (pressed == pressed_) return;
     pressed_ = pressed;
-    InterfaceWrites::Note();   // the layout reads it (the tint)
+    InterfaceWrites::Note(this);   // the layout reads it (the tint)
   }
 
  private:

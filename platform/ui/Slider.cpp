@@ -22,7 +22,7 @@ void Slider::Set(float v, bool notify) {
   if (wholeNumbers) v = std::round(v);
   if (v == value_) return;
   value_ = v;
-  InterfaceWrites::Note();   // the layout reads it (the fill and handle)
+  InterfaceWrites::Note(this);   // the layout reads it (the fill and handle)
   UpdateVisuals();
   if (notify) onValueChanged.Invoke(value_);
 }

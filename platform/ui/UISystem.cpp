@@ -1,6 +1,9 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -31,21 +34,58 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 bool Inside(const Rect& r, glm::vec2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
 
-// Every enabled pointer handler of `object` that handles presses (or drags).
-std::vector<PointerHandler*> Handlers(GameObject* object, bool drag) {
-  std::vector<PointerHandler*> out;
+// The pointer handler a component is (null when none): each component type is cast once per
+// program, then known by its type_info (a touch asks of every component from the touched widget
+// up to its canvas).
+PointerHandler* AsHandler(Component& c) {
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t offset;   // of the handler within the component; kNot: not a handler
+  };
+  static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+  // The interface lives on the game's thread; a thread of its own (tests) learns the types again.
+  thread_local std::vector<Known> known;
+  const std::type_info& type = typeid(c);
+  for (const Known& k : known)
+    if (k.type == &type)
+      return k.offset == kNot ? nullptr : reinterpret_cast<PointerHandler*>(reinterpret_cast<char*>(&c) + k.offset);
+  auto* h = dynamic_cast<PointerHandler*>(&c);
+  known.push_back({&type, h ? reinterpret_cast<char*>(h) - reinterpret_cast<char*>(&c) : kNot});
+  return h;
+}
+
+struct Handler {
+  PointerHandler* handler;
+  Component* component;
+};
+
+// Whether `c` is an enabled pointer handler that handles presses (or drags).
+PointerHandler* Handling(Component& c, bool drag) {
+  PointerHandler* h = AsHandler(c);
+  return h && c.enabled() && (drag ? h->HandlesDrag() : h->HandlesPress()) ? h : nullptr;
+}
+
+bool HasHandler(const GameObject* object, bool drag) {
+  if (!object || !object->activeInHierarchy()) return false;
+  for (const auto& c : object->components())
+    if (Handling(*c, drag)) return true;
+  return false;
+}
+
+// Every enabled pointer handler of `object` that handles presses (or drags), found before any is
+// called (a handler may change the object's components).
+std::vector<Handler> Handlers(GameObject* object, bool drag) {
+  std::vector<Handler> out;
   if (!object || !object->activeInHierarchy()) return out;
-  for (const auto& c : object->components()) {
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
-    if (h && c->enabled() && (drag ? h->HandlesDrag() : h->HandlesPress())) out.push_back(h);
-  }
+  for (const auto& c : object->components())
+    if (PointerHandler* h = Handling(*c, drag)) out.push_back({h, c.get()});
   return out;
 }
 
 // From the touched object up through its parents: the first with a handler of that kind.
 GameObject* FindHandlerObject(GameObject* hit, bool drag) {
   for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-    if (!Handlers(o, drag).empty()) return o;
+    if (HasHandler(o, drag)) return o;
     if (auto* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
   }
   return nullptr;
@@ -61,10 +101,8 @@ bool Below(const GameObject* o, const GameObject& root) {
 
 template <class Fn>
 void Send(GameObject* object, bool drag, Fn&& fn) {
-  for (PointerHandler* h : Handlers(object, drag)) {
-    auto* component = dynamic_cast<Component*>(h);
-    Engine::SafeCall("pointer event", component, [&] { fn(*h); });
-  }
+  for (const Handler& h : Handlers(object, drag))
+    Engine::SafeCall("pointer event", h.component, [&] { fn(*h.handler); });
 }
 }  // namespace
 
@@ -104,7 +142,7 @@ void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw
       uint32_t from = static_cast<uint32_t>(index);
       if (state.arranged && state.parentIndex != kNone) from = state.parentIndex;
       if (state.owner != kNone) from = std::min(from, state.owner);
-      Visit v{&object, state, {}, kNone, from, parts.canvas != nullptr,
+      Visit v{&object, rect, state, {}, kNone, from, parts.canvas != nullptr,
               parts.selectable ? TintTarget(*parts.selectable, parts) : nullptr};
       if (state.parent) v.parentPlacement = *state.parent;
       if (index == visits_.size()) {
@@ -161,6 +199,7 @@ void UISystem::Walk(GameObject& object, const WalkState& at, UiDrawContext* draw
   const Transform& t = object.transform();
   if (movedBelow_ && rect) {
     movedBelow_ = false;
+    if (MoveBelow(static_cast<uint32_t>(index), state, placement)) return;
     uint32_t next = static_cast<uint32_t>(index) + 1;
     for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, next);
     if (next != visits_[index].end) redoMismatch_ = true;
@@ -231,6 +270,56 @@ void UISystem::WalkMoved(GameObject& object, const WalkState& at, uint32_t& inde
   state.arranged = rect && rect->parts().layout && rect->parts().layout->enabled();
   const Transform& t = object.transform();
   for (size_t i = 0; i < t.childCount(); ++i) WalkMoved(t.GetChild(i)->gameObject(), state, index);
+}
+
+// WalkMoved without walking the trees: the record lists the widgets below in the order a walk
+// meets them, each after the widget it sits under, so each is placed from what its parent hands
+// down in this walk.
+bool UISystem::MoveBelow(uint32_t index, const WalkState& state, const RectTransform::Placement& placement) {
+  const uint32_t end = visits_[index].end;
+  // Every widget below must sit right under a widget of the part, as the last walk found it (a
+  // widget under an object without a rectangle is placed by WalkMoved).
+  for (uint32_t i = index + 1; i < end; ++i) {
+    const Visit& v = visits_[i];
+    const uint32_t p = v.state.parentIndex;
+    const Transform* parent = v.object->transform().parent();
+    if (p < index || p >= i || !parent || &parent->gameObject() != visits_[p].object || !v.object->activeInHierarchy())
+      return false;
+  }
+  downs_.resize(end - index);
+  downs_[0] = {state, placement};
+  for (uint32_t i = index + 1; i < end;) {
+    Visit& v = visits_[i];
+    const Down& from = downs_[v.state.parentIndex - index];
+    v.state = from.state;
+    v.state.parent = &from.placement;
+    v.parentPlacement = from.placement;
+    if (std::binary_search(starts_.begin(), starts_.end(), size_t(i))) {
+      i = v.end;   // changed itself: laid out next, from where this walk places it
+      continue;
+    }
+    const RectTransform::Parts& parts = v.rect->parts();
+    Down& down = downs_[i - index];
+    down.state = v.state;
+    if (parts.group && parts.group->enabled()) {
+      down.state.alpha *= std::clamp(parts.group->alpha.value(), 0.0f, 1.0f);
+      down.state.blocksRaycasts = down.state.blocksRaycasts && parts.group->blocksRaycasts;
+    }
+    down.placement = parts.canvas && parts.canvas->isRootCanvas() ? v.rect->placement() : v.rect->PlacementUnder(from.placement);
+    for (const Graphic* graphic : parts.graphics)
+      if (graphic->enabled() && graphic->raycastTarget && down.state.blocksRaycasts)
+        hitsInto_->push_back({Handle<GameObject>(v.object), down.placement.screenRect(), down.state.clip, down.state.clipRect, i});
+    if (parts.mask) {
+      Rect own = down.placement.screenRect();
+      down.state.clipRect = down.state.clip ? Intersect(down.state.clipRect, own) : own;
+      down.state.clip = true;
+    }
+    down.state.parentIndex = i;
+    if (down.state.owner == kNone && parts.slider) down.state.owner = i;
+    down.state.arranged = parts.layout && parts.layout->enabled();
+    ++i;
+  }
+  return true;
 }
 
 void UISystem::WalkEverything(UiDrawContext* draw) {
@@ -382,14 +471,27 @@ bool UISystem::LayOutIfStale() {
   const uint64_t writes = InterfaceWrites::Count();
   if (writes == seen_.writes && InterfaceWrites::LatestPass() == record_.pass()) return false;
   ++looks_;
-  if (record_.Holds()) {
-    seen_.writes = writes;   // every value matched at this count
-    return false;
-  }
   // Few widgets change at a time (a popup scaling in, a pulsing button): those are found and only
   // what they can affect is laid out again.
   constexpr size_t kMostAlone = 24;
   differing_.clear();
+  if (InterfaceWrites::LatestPass() == record_.pass() && record_.WrittenTo(seen_.writes, writes, written_)) {
+    // Only the widgets the writes since the record last matched went to can differ.
+    ++narrowLooks_;
+    if (record_.DifferingAmong(written_, differing_, kMostAlone)) {
+      if (differing_.empty()) {
+        seen_.writes = writes;   // every value matched at this count
+        return false;
+      }
+      if (PassOverParts()) return true;
+    }
+    Pass(nullptr);
+    return true;
+  }
+  if (record_.Holds()) {
+    seen_.writes = writes;
+    return false;
+  }
   if (record_.Differing(differing_, kMostAlone) && !differing_.empty() && PassOverParts()) return true;
   Pass(nullptr);
   return true;

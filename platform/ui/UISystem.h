@@ -16,9 +16,13 @@
 // Those values count their writes (InterfaceWrites, Watched.h; a local position or scale only on
 // an object this pass noted, a text's words only while this pass measured them): while the count is the one at which the record last matched and no
 // other interface ran a pass since, it holds without a look; otherwise the record is compared
-// value by value, so a value written and written back costs a look but no pass. Not counted, and
-// so not seen until something else is written: a slider's fill or handle, or a scroll view's
-// content, that holds no interface part and is destroyed (a pass would do nothing with it either).
+// value by value, so a value written and written back costs a look but no pass. Each write also
+// says where it went: while the latest writes since the record last matched are all kept (128),
+// and each went to a value some object holds, only the widgets whose objects (rectangle,
+// transform, parts, the graphic a selectable tints) hold those values are compared
+// (narrowLookCount); else every widget is. Not counted, and so not seen until a pass over
+// everything or a look at every widget: a slider's fill or handle, or a scroll view's content,
+// that holds no interface part and is destroyed (a pass would do nothing with it either).
 // A finger held still or moving over no scroll view costs no pass; a press, a release, a slider
 // moved, a text or a place changed by a tween, do. Whatever reads the layout between passes (a touch, the hit
 // list, game code reading widgets) then meets what a pass run at that moment would give.
@@ -86,6 +90,9 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // Value-by-value looks at the last pass's record so far (taken only when something it reads
   // was written since it last matched).
   uint64_t lookCount() const { return looks_; }
+  // Of those, the looks at only the widgets the writes since went to (InterfaceWrites keeps where
+  // the latest writes went; the other looks compare every widget).
+  uint64_t narrowLookCount() const { return narrowLooks_; }
 
   // What the last pass left (tests): the record, and the list touches are matched against (bottom
   // first: a touch goes to the last entry it lies in).
@@ -115,6 +122,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // again from it alone.
   struct Visit {
     GameObject* object;
+    const RectTransform* rect;
     WalkState state;                        // as the walk reached it (`parent`: only whether it had one)
     // The parent's placement, when it had one.
     RectTransform::Placement parentPlacement;
@@ -133,6 +141,10 @@ class UISystem : public EngineSystem, public RenderOverlay {
   // The walk below a widget that only moved (see PassOverParts): places and touch areas only;
   // `index`: the next widget's index in the record.
   void WalkMoved(GameObject& object, const WalkState& at, uint32_t& index);
+  // The same below widget `index` (handing down `state`, placed at `placement`), taken in record
+  // order from what the last walk found of each widget; false (nothing done) when one of them
+  // does not sit right under an earlier widget of the part as it did (WalkMoved then).
+  bool MoveBelow(uint32_t index, const WalkState& state, const RectTransform::Placement& placement);
   void Pass(UiDrawContext* draw);
   // The walks of a pass over everything, and what the pass saw (`changes`, `writes`: the shape and
   // write counts before it).
@@ -153,11 +165,18 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<Hit>* hitsInto_ = &hits_;   // where the walk puts hits (a part's own list while redone)
   std::vector<Hit> partHits_;
   std::vector<Visit> visits_;
+  // What each widget of a moved part hands down to its children (MoveBelow).
+  struct Down {
+    WalkState state;
+    RectTransform::Placement placement;
+  };
+  std::vector<Down> downs_;
   std::vector<ScrollRect*> scrolls_;      // every scroll view the last full pass met
   std::vector<uint32_t> scrollAt_;        // their widgets' indices, in order
   bool movedBelow_ = false;               // the walk's first widget only moved (see PassOverParts)
   bool redoMismatch_ = false;             // a part's walk met another tree than the record's
   std::vector<size_t> differing_, starts_;
+  std::vector<size_t> written_;           // the widgets written since the record last matched
   bool partsAlone_ = false;               // the last full pass found nothing that rules out part passes
   float gliding_ = 0;   // frame time scroll views glide by in this pass (0: none)
   // What the last pass saw, for LastPassComparable and LayOutIfStale.
@@ -177,7 +196,7 @@ class UISystem : public EngineSystem, public RenderOverlay {
   std::vector<std::pair<size_t, size_t>> rewritten_;
   bool scrolling_ = false;          // set by the walk: this pass met a moving scroll view
   uint64_t passes_ = 0, partPasses_ = 0;
-  uint64_t looks_ = 0;
+  uint64_t looks_ = 0, narrowLooks_ = 0;
   std::map<int, Pointer> pointers_;
 };
 

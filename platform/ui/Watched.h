@@ -167,7 +167,7 @@ class Watched {
     if constexpr (Gated) {
       if (readIn_ != InterfaceWrites::LatestPass()) return;   // no record holds it
     }
-    InterfaceWrites::Note();
+    InterfaceWrites::Note(this);
   }
   T value_{};
   struct NoStamp {};
@@ -199,7 +199,7 @@ class Watched<glm::vec2, false> {
       return *this;
     x.value_ = value.x;
     y.value_ = value.y;
-    InterfaceWrites::Note();
+    InterfaceWrites::Note(this);
     return *this;
   }
   Watched& operator=(const Watched& other) { return *this = other.value(); }

@@ -597,6 +597,7 @@ TEST(LayoutFreshness, EveryNewValueAPassReadsIsCountedAndNothingElseIs) {
       {"its pressed colour", [&] { button.pressedColor = Color(0.5f, 0.5f, 0.5f, 1); }, 1, true},
       {"its disabled colour", [&] { button.disabledColor = Color(0.1f, 0.1f, 0.1f, 1); }, 1, true},
       {"its target", [&] { button.targetGraphic = &picture; }, 1, true},
+      {"the tint of that other widget set from outside", [&] { picture.tint = Color(0, 0, 1, 1); }, 1, true},
       {"a slider's minimum", [&] { slider.minValue = -1; }, 1, true},
       {"its maximum", [&] { slider.maxValue = 4; }, 1, true},
       {"its value", [&] { slider.SetValue(2); }, 1, true},

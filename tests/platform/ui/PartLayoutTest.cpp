@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -45,6 +46,10 @@ struct Board {
   Slider* slider;
   GameObject* fill;
   Button* tinter;
+  GameObject* popup;
+  GameObject* icon;
+  Text* barLabel;
+  GameObject* crate;
 
   Board() {
     free = &w.Panel("Free", {-300, 600}, {300, 300}).gameObject();
@@ -93,6 +98,30 @@ struct Board {
     Image& face = w.Panel("Face", {300, -700}, {200, 100});
     tinter = &w.Widget("Tinter", {0, 0}, {240, 140}, &face.gameObject())->AddComponent<Button>();
     tinter->targetGraphic = &face;
+
+    // A popup several levels deep: a faded frame, a strip whose group lets touches through, a
+    // window that clips a button half outside it, an icon on the button.
+    popup = &w.Panel("Popup", {350, 150}, {300, 300}).gameObject();
+    GameObject* frame = &w.Panel("Frame", {0, 0}, {260, 260}, popup).gameObject();
+    frame->AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject* strip = w.Widget("Strip", {0, -100}, {200, 40}, frame);
+    strip->AddComponent<CanvasGroup>().blocksRaycasts = false;
+    w.Panel("Under the strip", {0, 0}, {100, 30}, strip);
+    GameObject* window = &w.Panel("Window", {0, 40}, {200, 120}, frame).gameObject();
+    window->AddComponent<RectMask>();
+    GameObject* item = &w.Panel("Item", {80, 0}, {120, 100}, window).gameObject();
+    item->AddComponent<Button>();
+    icon = &w.Panel("Icon", {10, 10}, {40, 40}, item).gameObject();
+    GameObject* bar = w.Widget("Bar", {0, 110}, {240, 40}, frame);
+    auto& barRow = bar->AddComponent<HorizontalLayoutGroup>();
+    barRow.childControlWidth = true;
+    barRow.childForceExpandWidth = false;
+    barLabel = &w.Widget("Left", {0, 0}, {10, 40}, bar)->AddComponent<Text>();
+    barLabel->text = "3 left";
+    // A crate whose lid hangs under an object without a rectangle.
+    crate = &w.Panel("Crate", {-350, 150}, {200, 200}).gameObject();
+    GameObject* holder = GameObject::Create("Holder", &crate->transform());
+    w.Panel("Lid", {0, 50}, {150, 60}, holder);
 
     w.engine.StepFrames(2);
   }
@@ -157,6 +186,18 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
       {"a button switched to not interactable (its tint)", [](Board& b) { b.child->interactable = false; }, true},
       {"the colour a button tints another object with", [](Board& b) { b.tinter->normalColor = Color(1, 0.5f, 0.5f, 1); }, true},
       {"the row moved", [](Board& b) { b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260}; }, true},
+      {"a popup scaled (everything below it placed again)", [](Board& b) { b.popup->transform().SetLocalScale({0.8f, 0.7f, 1}); }, true},
+      {"a popup moved and the icon deep in it grown at once",
+       [](Board& b) {
+         b.popup->GetComponent<RectTransform>()->anchoredPosition = {300, 100};
+         b.icon->GetComponent<RectTransform>()->sizeDelta = {60, 30};
+       },
+       true},
+      {"a popup moved, then a label its bar arranges nudged through its transform",
+       [](Board& b) { b.barLabel->transform().SetLocalPosition({3, 2, 0}); }, true,
+       [](Board& b) { b.popup->GetComponent<RectTransform>()->anchoredPosition = {300, 100}; }},
+      {"a crate moved (its lid hangs under an object without a rectangle)",
+       [](Board& b) { b.crate->GetComponent<RectTransform>()->anchoredPosition = {-300, 120}; }, true},
       {"the row made narrower", [](Board& b) { b.row->GetComponent<RectTransform>()->sizeDelta = {400, 120}; }, true},
       {"the row scaled and moved", [](Board& b) {
          b.row->transform().SetLocalScale({0.5f, 2, 1});
@@ -254,6 +295,101 @@ TEST(PartLayout, APartLaidOutAloneEndsAsAPassOverEverythingWould) {
     alone.w.ui.Layout();
     EXPECT_EQ(alone.w.ui.record().Dump(), record);
     EXPECT_EQ(Hits(alone), hitsNext);
+  }
+}
+
+// Between frames the interface looks only at the widgets the latest writes went to (the rest read
+// as they were noted). Each change is made to two builds of the screen: one looks that way, the
+// other is made to compare every widget (a write that went to no widget's value); both must lay
+// out the same, in the same way, and keep the record a pass over everything would.
+TEST(PartLayout, ALookAtTheWidgetsWrittenFindsWhatALookAtEveryWidgetFinds) {
+  struct Look {
+    const char* what;
+    std::function<void(Board&)> make;
+    bool narrow;   // the look could tell which widgets were written
+    std::function<void(Board&)> before = nullptr;
+  };
+  const Look looks[] = {
+      {"a free panel moved", [](Board& b) { b.free->GetComponent<RectTransform>()->anchoredPosition = {-250, 500}; }, true},
+      {"a free panel scaled through its transform", [](Board& b) { b.free->transform().SetLocalScale({1.2f, 1.2f, 1}); }, true},
+      {"its group's alpha", [](Board& b) { b.freeGroup->alpha = 0.5f; }, true},
+      {"a button no longer interactable", [](Board& b) { b.child->interactable = false; }, true},
+      {"a button no longer taking touches", [](Board& b) { b.child->GetComponent<Image>()->raycastTarget = false; }, true},
+      {"the tint of a graphic another widget's button tints, set from outside",
+       [](Board& b) { b.tinter->targetGraphic->tint = Color(1, 0, 0, 1); }, true},
+      {"that button's colour", [](Board& b) { b.tinter->normalColor = Color(0.2f, 0.9f, 0.2f, 1); }, true},
+      {"a measured label longer", [](Board& b) { b.label->text = "Level 12 of 40"; }, true},
+      {"a row's button wider", [](Board& b) { b.buy->GetComponent<LayoutElement>()->preferredWidth = 320; }, true},
+      {"the slider's value", [](Board& b) { b.slider->SetValueWithoutNotify(0.8f); }, true},
+      {"the list scrolling sideways too", [](Board& b) { b.content->transform().parent()->gameObject().GetComponent<ScrollRect>()->horizontal = true; }, true},
+      {"a row of the list moved", [](Board& b) { b.listRow->GetComponent<RectTransform>()->anchoredPosition = {0, -400}; }, true},
+      {"a switched-off badge moved (no widget of the record)", [](Board& b) { b.hidden->GetComponent<RectTransform>()->anchoredPosition = {0, 0}; }, true},
+      {"a panel moved and put back", [](Board& b) {
+         auto& r = *b.free->GetComponent<RectTransform>();
+         r.anchoredPosition += glm::vec2(5, 0);
+         r.anchoredPosition -= glm::vec2(5, 0);
+       }, true},
+      {"two widgets of two canvases", [](Board& b) {
+         b.innerPanel->GetComponent<RectTransform>()->sizeDelta = {90, 90};
+         b.tail->GetComponent<LayoutElement>()->preferredWidth = 60;
+       }, true},
+      {"the inner canvas's order", [](Board& b) { b.inner->sortingOrder = 4; }, true},
+      {"a button grown, then another panel moved by more writes than are kept", [](Board& b) {
+         b.child->GetComponent<RectTransform>()->sizeDelta = {180, 90};
+         auto& r = *b.innerPanel->GetComponent<RectTransform>();
+         for (int i = 0; i < 300; ++i) r.anchoredPosition += glm::vec2(1, 0);
+       }, false},
+      {"the row moved after its label was laid out again in part", [](Board& b) { b.row->GetComponent<RectTransform>()->anchoredPosition = {-20, 260}; },
+       true, [](Board& b) { b.label->text = "Level 7"; }},
+      {"the button a part pass laid out grown", [](Board& b) { b.child->GetComponent<RectTransform>()->sizeDelta = {80, 140}; }, true,
+       [](Board& b) { b.free->GetComponent<RectTransform>()->anchoredPosition = {-250, 500}; }},
+  };
+  for (const Look& c : looks) {
+    SCOPED_TRACE(c.what);
+    // One screen at a time (the interface lays out every canvas there is).
+    bool ran, again;
+    uint64_t ranPasses, ranParts;
+    std::string places, hits, placesNext, hitsNext;
+    {
+      Board every;
+      if (c.before) {
+        c.before(every);
+        ASSERT_TRUE(every.w.ui.Refresh());
+      }
+      c.make(every);
+      InterfaceWrites::Note();   // a write to no widget's value: every widget is compared
+      const uint64_t passes = every.w.ui.passCount(), parts = every.w.ui.partPassCount();
+      ran = every.w.ui.Refresh();
+      ranPasses = every.w.ui.passCount() - passes;
+      ranParts = every.w.ui.partPassCount() - parts;
+      places = Places(every);
+      hits = Hits(every);
+      again = every.w.ui.Refresh();
+      placesNext = Places(every);
+      hitsNext = Hits(every);
+    }
+    Board narrow;
+    if (c.before) {
+      c.before(narrow);
+      ASSERT_TRUE(narrow.w.ui.Refresh());
+    }
+    c.make(narrow);
+    const uint64_t narrowLooks = narrow.w.ui.narrowLookCount();
+    const uint64_t narrowPasses = narrow.w.ui.passCount(), narrowParts = narrow.w.ui.partPassCount();
+    EXPECT_EQ(narrow.w.ui.Refresh(), ran);
+    EXPECT_EQ(narrow.w.ui.narrowLookCount(), narrowLooks + (c.narrow ? 1 : 0));
+    EXPECT_EQ(narrow.w.ui.passCount() - narrowPasses, ranPasses);
+    EXPECT_EQ(narrow.w.ui.partPassCount() - narrowParts, ranParts);
+    EXPECT_EQ(Places(narrow), places);
+    EXPECT_EQ(Hits(narrow), hits);
+    EXPECT_EQ(narrow.w.ui.Refresh(), again);
+    EXPECT_EQ(Places(narrow), placesNext);
+    EXPECT_EQ(Hits(narrow), hitsNext);
+    // The record is the one a pass over everything notes (its values hold pointers: compared
+    // within one build).
+    const std::vector<uint32_t> record = narrow.w.ui.record().Dump();
+    narrow.w.ui.Layout();
+    EXPECT_EQ(narrow.w.ui.record().Dump(), record);
   }
 }
 
