@@ -3,6 +3,7 @@
 // worked out afresh, before the next step and after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -128,5 +130,59 @@ TEST(PhysicsWorldKeptBounds, AfterEveryKindOfChangeTheBoxIsTheFreshOne) {
     ExpectFresh(b, "changed again");
     b.engine.Step(0.02f);
     ExpectFresh(b, "next step");
+  }
+}
+
+TEST(PhysicsWorldKeptBounds, ABoxUnderParentsIsGlmsEnclosingBoxToTheBit) {
+  // The plain way: the centre through the whole matrix, the half size through its absolute 3x3.
+  auto plain = [](const BoxCollider& box) {
+    const glm::mat4& m = box.transform().localToWorldMatrix();
+    const glm::vec3 c = glm::vec3(m * glm::vec4(box.center.value(), 1.0f));
+    const glm::mat3 a(glm::abs(glm::vec3(m[0])), glm::abs(glm::vec3(m[1])), glm::abs(glm::vec3(m[2])));
+    const glm::vec3 e = a * (glm::abs(box.size.value()) * 0.5f);
+    return Bounds{c - e, c + e};
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    glm::vec3 holderPosition, holderDegrees, holderScale, center, size;
+  };
+  std::vector<Case> cases = {
+      {"plain", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 1}},
+      {"moved holder, offset centre", {3, -1, 250}, {0, 0, 0}, {1, 1, 1}, {0.5f, 2, -1}, {1, 2, 3}},
+      {"turned", {1, 2, 3}, {30, 45, 60}, {1, 1, 1}, {0.25f, 0, 0.125f}, {2, 0.5f, 1}},
+      {"mirrored and uneven", {-4, 0.25f, 9}, {10, -120, 5}, {-1, 3, -0.5f}, {1, -1, 1}, {-2, 1, 0.5f}},
+      {"negative zeros", {-0.0f, 0, 0}, {0, 0, 0}, {-0.0f, 1, 1}, {-0.0f, 0, -0.0f}, {0, -0.0f, 1}},
+      {"flat", {0, 0, 0}, {0, 90, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}},
+      {"far and huge", {1e30f, -1e30f, 1e20f}, {0, 0, 180}, {1e5f, 1e5f, 1e5f}, {1e3f, 0, 0}, {1e10f, 1, 1}},
+      {"endless", {inf, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, inf, 1}},
+  };
+  // And poses whose products round: any change in the order of the sums shows in some of them.
+  RandomSource rng(7);
+  auto any = [&](float lo, float hi) { return glm::vec3(rng.Range(lo, hi), rng.Range(lo, hi), rng.Range(lo, hi)); };
+  for (int i = 0; i < 40; ++i)
+    cases.push_back({"random", any(-500, 500), any(-180, 180), any(0.1f, 7), any(-3, 3), any(0.05f, 9)});
+  Engine engine;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* held = GameObject::Create("held", &holder->transform());
+    holder->transform().SetPosition(c.holderPosition);
+    holder->transform().SetEulerAngles(c.holderDegrees);
+    holder->transform().SetLocalScale(c.holderScale);
+    held->transform().SetLocalPosition({0.5f, -0.25f, 2});
+    held->transform().SetLocalEulerAngles({0, 15, 0});
+    auto& box = held->AddComponent<BoxCollider>();
+    box.center = c.center;
+    box.size = c.size;
+    const Bounds got = box.FreshWorldBounds(), want = plain(box);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(std::memcmp(&got.min[i], &want.min[i], sizeof(float)) == 0 || (std::isnan(got.min[i]) && std::isnan(want.min[i])))
+          << "min " << i << ": " << got.min[i] << " against " << want.min[i];
+      EXPECT_TRUE(std::memcmp(&got.max[i], &want.max[i], sizeof(float)) == 0 || (std::isnan(got.max[i]) && std::isnan(want.max[i])))
+          << "max " << i << ": " << got.max[i] << " against " << want.max[i];
+    }
+    Object::Destroy(holder);
+    engine.StepFrames(1);
   }
 }
