@@ -323,25 +323,8 @@ void Transform::Recompute() const {
   dirty_ = false;
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-  Refresh();
-  return world_;
-}
-
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  Refresh();
-  return glm::vec3(world_[3]);
-}
-
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-glm::quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  Refresh();
-  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -350,12 +333,6 @@ void Transform::SetRotation(const glm::quat& q) {
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
-
-glm::vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Refresh();
-  return worldScale_;
-}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   Refresh();

@@ -71,20 +71,35 @@ class Transform {
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   // World values.
-  glm::vec3 position() const;
+  glm::vec3 position() const {
+    if (!parent_) return localPosition_;
+    Refresh();
+    return glm::vec3(world_[3]);
+  }
   void SetPosition(const glm::vec3& p);
-  glm::quat rotation() const;
+  glm::quat rotation() const {
+    if (!parent_) return localRotation_;
+    Refresh();
+    return worldRotation_;
+  }
   void SetRotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const {
+    if (!parent_) return localScale_;
+    Refresh();
+    return worldScale_;
+  }
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   // Cached: recomputed only after this transform or a parent changed.
-  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const {
+    Refresh();
+    return world_;
+  }
 
   // Change mark, for one watcher (the physics world, for the transforms of its colliders) that
   // wants to hear of moves instead of asking every transform it knows. A watched transform calls
