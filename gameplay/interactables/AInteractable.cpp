@@ -37,17 +37,11 @@ void AInteractable::Enlist() {
 
 const std::vector<AInteractable*>& AInteractable::All() { return Listed(); }
 
-platform::BoxCollider* AInteractable::BoxCollider() {
-  if (!boxCollider) {
-    boxCollider = GetComponent<platform::BoxCollider>();
-    if (boxCollider) halfSize = boxCollider->size * 0.5f;
-  }
-  return boxCollider.get();
-}
-
-bool AInteractable::IsInteractEnable() {
-  platform::BoxCollider* box = BoxCollider();
-  return box && box->enabled();
+platform::BoxCollider* AInteractable::LookUpBoxCollider() {
+  boxCollider = GetComponent<platform::BoxCollider>();
+  platform::BoxCollider* box = boxCollider.get();
+  if (box) halfSize = box->size * 0.5f;
+  return box;
 }
 
 void AInteractable::SetColliderSize(const glm::vec3& newSize) {

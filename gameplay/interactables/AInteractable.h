@@ -33,9 +33,15 @@ class AInteractable : public platform::Component, public IInteractable {
   glm::vec3 halfSize{0.0f};  // metres: half the box size, set when the collider is first looked up
 
   // The box collider of this object, looked up on first use (null when the object has none).
-  platform::BoxCollider* BoxCollider();
+  platform::BoxCollider* BoxCollider() {
+    if (platform::BoxCollider* box = boxCollider.get()) return box;
+    return LookUpBoxCollider();
+  }
   // True while the box collider exists and is enabled.
-  bool IsInteractEnable();
+  bool IsInteractEnable() {
+    platform::BoxCollider* box = BoxCollider();
+    return box && box->enabled();
+  }
 
   // Sets the box size (metres, local space) and recomputes halfSize.
   virtual void SetColliderSize(const glm::vec3& newSize);
@@ -52,6 +58,7 @@ class AInteractable : public platform::Component, public IInteractable {
 
  private:
   void Enlist();
+  platform::BoxCollider* LookUpBoxCollider();
 
   platform::Handle<platform::BoxCollider> boxCollider;  // cached on first use
   std::size_t listed_ = 0;                               // its place in All()

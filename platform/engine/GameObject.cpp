@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <new>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneChanges.h"
@@ -96,16 +97,24 @@ void GameObject::RefreshActive(bool parentActive) {
   // Most objects have a few, kept on the stack (this runs for every object of a scene's teardown).
   const size_t count = transform_.children_.size();
   if (count == 0) return;
+  // Room on the stack for a few handles; only as many as there are children are made.
   constexpr size_t kOnStack = 16;
-  Handle<GameObject> few[kOnStack];
+  struct Few {
+    alignas(Handle<GameObject>) unsigned char room[kOnStack * sizeof(Handle<GameObject>)];
+    size_t made = 0;
+    Handle<GameObject>* at() { return reinterpret_cast<Handle<GameObject>*>(room); }
+    ~Few() {
+      for (size_t i = 0; i < made; ++i) at()[i].~Handle<GameObject>();
+    }
+  } few;
   std::vector<Handle<GameObject>> many;
-  Handle<GameObject>* children = few;
+  Handle<GameObject>* children = few.at();
   if (count > kOnStack) {
     many.reserve(count);
     for (auto& child : transform_.children_) many.emplace_back(child.get());
     children = many.data();
   } else {
-    for (size_t i = 0; i < count; ++i) few[i] = Handle<GameObject>(transform_.children_[i].get());
+    for (; few.made < count; ++few.made) new (&children[few.made]) Handle<GameObject>(transform_.children_[few.made].get());
   }
   for (size_t i = 0; i < count; ++i)
     if (GameObject* child = children[i].get())

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -181,7 +187,7 @@ void Transform::NoteInterfaceWrite() const {
   if (gameObject_->interfaceNode_ && gameObject_->laidOutIn_ == InterfaceWrites::LatestPass()) InterfaceWrites::Note(this);
 }
 
-void Transform::Changed() {
+void Transform::MarkChanged() {
   // The watcher hears of a change of this transform even when its world values are already out
   // of date (a watcher may read a root's local values without refreshing them); a child hears of a
   // parent's change when its values go out of date, which is the first change after the watcher
@@ -195,8 +201,109 @@ void Transform::Changed() {
   for (auto& child : children_) child->transform().Changed();
 }
 
-void Transform::Refresh() const {
-  if (!dirty_) return;
+namespace {
+
+// The world values are worked out four floats at a time where the processor can. Every lane
+// does the operations glm's own code does for that value, in the same order (a - b as a + -b,
+// 2 * a as a + a, which are the same to the bit), so the results are exactly glm's.
+#if defined(__SSE2__)
+static_assert(offsetof(glm::quat, x) == 0 && offsetof(glm::quat, w) == 12, "quaternions stored x, y, z, w");
+
+__m128 Load(const glm::vec4& v) { return _mm_loadu_ps(&v.x); }
+__m128 Load(const glm::quat& q) { return _mm_loadu_ps(&q.x); }
+template <int a, int b, int c, int d>
+__m128 Pick(__m128 v) {
+  return _mm_shuffle_ps(v, v, _MM_SHUFFLE(d, c, b, a));
+}
+// Flips the sign of the lanes whose flag is set.
+__m128 Negate(__m128 v, bool a, bool b, bool c, bool d) {
+  const __m128 signs = _mm_castsi128_ps(_mm_set_epi32(d ? INT32_MIN : 0, c ? INT32_MIN : 0, b ? INT32_MIN : 0,
+                                                      a ? INT32_MIN : 0));
+  return _mm_xor_ps(v, signs);
+}
+
+// One column of glm::mat3_cast(q), widened with a 0 as glm::mat4 does, times `scale`: products
+// a * b + (+/-) c * d, doubled; lane `diagonal` is 1 minus that.
+template <int diagonal>
+__m128 RotationColumn(__m128 a, __m128 b, __m128 c, __m128 d, __m128 signs, float scale) {
+  const __m128 sum = _mm_add_ps(_mm_mul_ps(a, b), _mm_xor_ps(_mm_mul_ps(c, d), signs));
+  const __m128 twice = _mm_add_ps(sum, sum);
+  const __m128 fromOne = _mm_sub_ps(_mm_set1_ps(1.0f), twice);
+  const __m128 onDiagonal = _mm_castsi128_ps(
+      _mm_set_epi32(0, diagonal == 2 ? -1 : 0, diagonal == 1 ? -1 : 0, diagonal == 0 ? -1 : 0));
+  const __m128 offDiagonal = _mm_castsi128_ps(
+      _mm_set_epi32(0, diagonal == 2 ? 0 : -1, diagonal == 1 ? 0 : -1, diagonal == 0 ? 0 : -1));
+  const __m128 column = _mm_or_ps(_mm_and_ps(fromOne, onDiagonal), _mm_and_ps(twice, offDiagonal));
+  return _mm_mul_ps(column, _mm_set1_ps(scale));
+}
+
+// translate * rotate * scale of the local values: the rotation's columns scaled, the position last.
+void LocalMatrix(const glm::quat& rotation, const glm::vec3& scale, const glm::vec3& position, __m128 out[4]) {
+  const __m128 q = Load(rotation);  // x y z w
+  const __m128 minusZ = Negate(_mm_setzero_ps(), false, false, true, false);
+  const __m128 minusX = Negate(_mm_setzero_ps(), true, false, false, false);
+  const __m128 minusY = Negate(_mm_setzero_ps(), false, true, false, false);
+  // [0]: 1 - 2 (yy + zz), 2 (xy + wz), 2 (xz - wy)
+  out[0] = RotationColumn<0>(Pick<1, 0, 0, 3>(q), Pick<1, 1, 2, 3>(q), Pick<2, 3, 3, 3>(q), Pick<2, 2, 1, 3>(q),
+                             minusZ, scale.x);
+  // [1]: 2 (xy - wz), 1 - 2 (xx + zz), 2 (yz + wx)
+  out[1] = RotationColumn<1>(Pick<0, 0, 1, 3>(q), Pick<1, 0, 2, 3>(q), Pick<3, 2, 3, 3>(q), Pick<2, 2, 0, 3>(q),
+                             minusX, scale.y);
+  // [2]: 2 (xz + wy), 2 (yz - wx), 1 - 2 (xx + yy)
+  out[2] = RotationColumn<2>(Pick<0, 1, 0, 3>(q), Pick<2, 2, 0, 3>(q), Pick<3, 3, 1, 3>(q), Pick<1, 0, 1, 3>(q),
+                             minusY, scale.z);
+  out[3] = _mm_set_ps(1.0f, position.z, position.y, position.x);
+}
+
+void Store(const __m128 columns[4], glm::mat4& out) {
+  for (int i = 0; i < 4; ++i) _mm_storeu_ps(&out[i].x, columns[i]);
+}
+
+// parent * local, column by column: glm sums a0 * b.x + a1 * b.y + a2 * b.z + a3 * b.w.
+void Product(const glm::mat4& parent, const __m128 local[4], glm::mat4& out) {
+  const __m128 a0 = Load(parent[0]), a1 = Load(parent[1]), a2 = Load(parent[2]), a3 = Load(parent[3]);
+  for (int i = 0; i < 4; ++i) {
+    const __m128 b = local[i];
+    __m128 r = _mm_add_ps(_mm_mul_ps(a0, Pick<0, 0, 0, 0>(b)), _mm_mul_ps(a1, Pick<1, 1, 1, 1>(b)));
+    r = _mm_add_ps(r, _mm_mul_ps(a2, Pick<2, 2, 2, 2>(b)));
+    r = _mm_add_ps(r, _mm_mul_ps(a3, Pick<3, 3, 3, 3>(b)));
+    _mm_storeu_ps(&out[i].x, r);
+  }
+}
+
+// parent * local of two rotations, as glm's quaternion product.
+glm::quat Turn(const glm::quat& parent, const glm::quat& local) {
+  const __m128 p = Load(parent), q = Load(local);
+  // x: pw qx + px qw + py qz - pz qy; y: pw qy + py qw + pz qx - px qz;
+  // z: pw qz + pz qw + px qy - py qx; w: pw qw - px qx - py qy - pz qz.
+  __m128 r = _mm_mul_ps(Pick<3, 3, 3, 3>(p), q);
+  r = _mm_add_ps(r, Negate(_mm_mul_ps(Pick<0, 1, 2, 0>(p), Pick<3, 3, 3, 0>(q)), false, false, false, true));
+  r = _mm_add_ps(r, Negate(_mm_mul_ps(Pick<1, 2, 0, 1>(p), Pick<2, 0, 1, 1>(q)), false, false, false, true));
+  r = _mm_add_ps(r, Negate(_mm_mul_ps(Pick<2, 0, 1, 2>(p), Pick<1, 2, 0, 2>(q)), true, true, true, true));
+  glm::quat out;
+  _mm_storeu_ps(&out.x, r);
+  return out;
+}
+#endif
+
+}  // namespace
+
+void Transform::Recompute() const {
+  // The parent first, so that nothing of this one's is held across that call.
+  if (parent_) parent_->Refresh();
+#if defined(__SSE2__)
+  __m128 m[4];
+  LocalMatrix(localRotation_, localScale_, localPosition_, m);
+  if (parent_) {
+    Product(parent_->world_, m, world_);
+    worldRotation_ = Turn(parent_->worldRotation_, localRotation_);
+    worldScale_ = parent_->worldScale_ * localScale_;
+  } else {
+    Store(m, world_);
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  }
+#else
   // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
   glm::mat4 m = glm::mat4_cast(localRotation_);
   m[0] *= localScale_.x;
@@ -204,7 +311,6 @@ void Transform::Refresh() const {
   m[2] *= localScale_.z;
   m[3] = glm::vec4(localPosition_, 1.0f);
   if (parent_) {
-    parent_->Refresh();
     world_ = parent_->world_ * m;
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = parent_->worldScale_ * localScale_;
@@ -213,28 +319,12 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+#endif
   dirty_ = false;
-}
-
-const glm::mat4& Transform::localToWorldMatrix() const {
-  Refresh();
-  return world_;
-}
-
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  Refresh();
-  return glm::vec3(world_[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-glm::quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
-  Refresh();
-  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -243,12 +333,6 @@ void Transform::SetRotation(const glm::quat& q) {
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
-
-glm::vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Refresh();
-  return worldScale_;
-}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   Refresh();

@@ -45,19 +45,25 @@ class Transform {
 
   // Local values (relative to the parent).
   const glm::vec3& localPosition() const { return localPosition_; }
+  // Writing the value a transform already has (to the bit) changes nothing: no notice, nothing
+  // goes out of date.
   void SetLocalPosition(const glm::vec3& p) {
-    if (std::memcmp(&p, &localPosition_, sizeof p) != 0) NoteInterfaceWrite();
+    if (std::memcmp(&p, &localPosition_, sizeof p) == 0) return;
+    NoteInterfaceWrite();
     localPosition_ = p;
     Changed();
   }
   const glm::quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(q);
+    const glm::quat normalized = glm::normalize(q);
+    if (std::memcmp(&normalized, &localRotation_, sizeof normalized) == 0) return;
+    localRotation_ = normalized;
     Changed();
   }
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
-    if (std::memcmp(&s, &localScale_, sizeof s) != 0) NoteInterfaceWrite();
+    if (std::memcmp(&s, &localScale_, sizeof s) == 0) return;
+    NoteInterfaceWrite();
     localScale_ = s;
     Changed();
   }
@@ -65,20 +71,35 @@ class Transform {
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   // World values.
-  glm::vec3 position() const;
+  glm::vec3 position() const {
+    if (!parent_) return localPosition_;
+    Refresh();
+    return glm::vec3(world_[3]);
+  }
   void SetPosition(const glm::vec3& p);
-  glm::quat rotation() const;
+  glm::quat rotation() const {
+    if (!parent_) return localRotation_;
+    Refresh();
+    return worldRotation_;
+  }
   void SetRotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const {
+    if (!parent_) return localScale_;
+    Refresh();
+    return worldScale_;
+  }
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   // Cached: recomputed only after this transform or a parent changed.
-  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const {
+    Refresh();
+    return world_;
+  }
 
   // Change mark, for one watcher (the physics world, for the transforms of its colliders) that
   // wants to hear of moves instead of asking every transform it knows. A watched transform calls
@@ -101,6 +122,8 @@ class Transform {
   Watcher* watcher() const { return watcher_; }
   uint32_t watchTag() const { return watchTag_; }
   void Unmark() { marked_ = false; }
+  // The watcher was told of a move and has not called Unmark since.
+  bool marked() const { return marked_; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -126,8 +149,17 @@ class Transform {
 
   // World values, kept until this transform or a parent changes. Invariant: a dirty transform's
   // children are dirty too, so marking stops at the first child that already is.
-  void Changed();
-  void Refresh() const;
+  // A transform that is dirty and has no watcher to tell (or told it already) has nothing to do:
+  // that check is made where the change is, the rest out of line.
+  void Changed() {
+    if (dirty_ && (!watcher_ || marked_)) return;
+    MarkChanged();
+  }
+  void MarkChanged();
+  void Refresh() const {
+    if (dirty_) Recompute();
+  }
+  void Recompute() const;
   // A new local position or scale: counted as a write of the interface when the latest layout
   // pass noted the object (InterfaceWrites; the layout reads the local x and y of each widget).
   void NoteInterfaceWrite() const;

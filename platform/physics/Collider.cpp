@@ -24,6 +24,12 @@ Collider::~Collider() {
   if (world_) world_->Unregister(*this, /*quiet=*/true);
 }
 
+Bounds Collider::WorldBounds() const {
+  if (world_)
+    if (const Bounds* kept = world_->KeptBounds(*this)) return *kept;
+  return BoundsUnder(transform());
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
 
 void Collider::OnEnable() {

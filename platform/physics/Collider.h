@@ -41,8 +41,12 @@ class Collider : public Component {
   };
   TriggerFlag isTrigger{*this};
 
-  // The box in world space, from the object's transform (position, rotation, lossy scale).
-  Bounds WorldBounds() const { return BoundsUnder(transform()); }
+  // The box in world space, from the object's transform (position, rotation, lossy scale). While
+  // neither the transform (nor a parent) nor the box changed since the world last took it, this
+  // is the box the world keeps, which is the same.
+  Bounds WorldBounds() const;
+  // The same box, always worked out from the transform now (what WorldBounds must equal).
+  Bounds FreshWorldBounds() const { return BoundsUnder(transform()); }
   // The Rigidbody on this object or its nearest parent that has one, or nullptr.
   Rigidbody* attachedRigidbody() const;
 

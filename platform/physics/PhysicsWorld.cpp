@@ -225,6 +225,18 @@ void PhysicsWorld::EndContacts(Collider& collider, bool quiet) {
   }
 }
 
+const Bounds* PhysicsWorld::KeptBounds(const Collider& collider) const {
+  if (collider.world_ != this) return nullptr;
+  const SweepAndPrune::ProxyId id = collider.proxy_;
+  // A move of the transform or of a parent, an assigned centre or size and a change of the object
+  // all list the collider for the next step.
+  if (watch_[id].queued || proxies_[id].transform->watcher() != this) return nullptr;
+  const Bounds& kept = broadphase_.bounds(id);
+  // A box with a NaN corner is kept as an empty box: worked out again, it is what it was.
+  if (!(kept.min.x <= kept.max.x)) return nullptr;
+  return &kept;
+}
+
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
   if (a.world_ != this || b.world_ != this) return false;
   const Contact* c = contacts_.Find(Key(a.proxy_, b.proxy_));

@@ -71,6 +71,10 @@ class PhysicsWorld : private Transform::Watcher, public EngineSystem {
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
   void ResetLayerCollisions();
 
+  // The world box of a collider of this world as it was last taken, while it is still what the
+  // collider's transform and settings give (nothing moved or changed since); else nullptr.
+  const Bounds* KeptBounds(const Collider& collider) const;
+
   // Whether the two colliders are in contact as of the last step (an enter was sent, no exit yet).
   bool AreTouching(const Collider& a, const Collider& b) const;
   size_t colliderCount() const { return broadphase_.size(); }

@@ -18,6 +18,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 constexpr uint8_t kMoved = 1;    // added, moved or resized since the last call
@@ -90,9 +94,25 @@ SweepAndPrune::ProxyId SweepAndPrune::Add(const Bounds& raw) {
 
 void SweepAndPrune::Update(ProxyId id, const Bounds& raw) {
   if (id >= bounds_.size() || !live_[id]) return;
+  Bounds& kept = bounds_[id];
+#if defined(__SSE2__)
+  // The six corners as two overlapping groups of four: (min, max.x) and (min.z, max).
+  static_assert(sizeof(Bounds) == 6 * sizeof(float));
+  const __m128 low = _mm_loadu_ps(&raw.min.x), high = _mm_loadu_ps(&raw.min.z);
+  if (_mm_movemask_ps(_mm_cmpord_ps(low, high)) == 0xF) {  // no corner is NaN: the box is as given
+    const int same = _mm_movemask_ps(_mm_cmpeq_ps(low, _mm_loadu_ps(&kept.min.x))) &
+                     _mm_movemask_ps(_mm_cmpeq_ps(high, _mm_loadu_ps(&kept.min.z)));
+    if (same == 0xF) return;
+    kept = raw;
+    Grow(kept);
+    MarkChanged(id);
+    changed_[id] |= kMoved;
+    return;
+  }
+#endif
   const Bounds bounds = Sane(raw);
-  if (Same(bounds, bounds_[id])) return;
-  bounds_[id] = bounds;
+  if (Same(bounds, kept)) return;
+  kept = bounds;
   Grow(bounds);
   MarkChanged(id);
   changed_[id] |= kMoved;
