@@ -18,6 +18,7 @@ Component::Component(const Component& other)
     : ObjectBase(other), clone_(other.clone_), enabled_(other.enabled_), hooks_(other.hooks_) {}
 
 Component::~Component() {
+  if (tickQueued_) detail::NoteTickerEdit();  // its handle in the engine's list now reads empty
   for (auto& slot : routines_)
     if (slot.handle) slot.handle.destroy();
 }
@@ -57,6 +58,7 @@ void Component::StopCoroutine(RoutineId id) {
   for (auto& slot : routines_)
     if (slot.id == id && !slot.stopped) {
       slot.stopped = true;
+      detail::NoteTickerEdit();
       if (!slot.running && slot.handle) {
         slot.handle.destroy();
         slot.handle = {};

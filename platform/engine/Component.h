@@ -127,6 +127,12 @@ class Component : public detail::ObjectBase {
 };
 
 namespace detail {
+// Moves whenever something the engine's routine pass drops may have appeared: a routine ended or
+// was stopped, a component's delayed calls all went, a component with routines or delayed calls
+// was freed. While it stands still, that pass has nothing to drop. Main thread only.
+inline uint64_t tickerEdits = 0;
+inline void NoteTickerEdit() { ++tickerEdits; }
+
 enum HookBits : uint8_t {
   kHookUpdate = 1,
   kHookFixed = 2,
