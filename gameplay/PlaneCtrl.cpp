@@ -128,10 +128,18 @@ void PlaneCtrl::FireVolley() {
   }
 }
 
-void PlaneCtrl::RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360,
-                         std::function<void()> done) {
+void PlaneCtrl::RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, AfterTurn done) {
   StopAnimations();
   animation_ = StartCoroutine(IERotate(degrees, seconds, ease, beyond360, std::move(done)));
+}
+
+glm::quat PlaneCtrl::TurnFor(const glm::vec3& degrees) {
+  if (!hasTurn_ || degrees != turnDegrees_) {
+    turnDegrees_ = degrees;
+    turn_ = platform::QuatFromEuler(degrees);
+    hasTurn_ = true;
+  }
+  return turn_;
 }
 
 void PlaneCtrl::ShakeRotation(float seconds, float strength, int vibrato, Ease ease) {
@@ -146,11 +154,10 @@ void PlaneCtrl::StopAnimations() {
 
 bool PlaneCtrl::IsAnimating() const { return animation_ && IsRunning(animation_); }
 
-platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360,
-                                      std::function<void()> done) {
+platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, AfterTurn done) {
   platform::Transform& t = transform();
   const glm::quat fromQ = t.localRotation();
-  const glm::quat toQ = platform::QuatFromEuler(degrees);
+  const glm::quat toQ = TurnFor(degrees);
   const glm::vec3 fromE = beyond360 ? t.localEulerAngles() : glm::vec3(0);  // only a spin past 360 uses it
   float elapsed = 0;
   while (elapsed < seconds) {
@@ -162,7 +169,8 @@ platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease eas
   }
   t.SetLocalRotation(toQ);
   animation_ = 0;
-  if (done) done();
+  if (done.then)
+    if (platform::Component* owner = done.owner.get()) done.then(*owner);
 }
 
 platform::Routine PlaneCtrl::IEShake(float seconds, float strength, int vibrato, Ease ease) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "data/PlaneData.h"
 #include "platform/engine/Component.h"
@@ -73,9 +74,15 @@ class PlaneCtrl : public platform::Component {
 
   // The plane's own animations (one at a time: a new one replaces the running one).
   enum class Ease { Linear, OutSine, InBounce };
+  // What a turn does when it ends: `then` on `owner`, unless the owner is gone by then. A plain
+  // function and a handle, not a closure: a tilt starts a new turn every frame of a slide.
+  struct AfterTurn {
+    platform::Handle<platform::Component> owner;
+    void (*then)(platform::Component& owner);  // nullptr: nothing to do
+  };
   // Turns the model to local Euler angles `degrees` over `seconds`: by the shortest way, or, with
   // beyond360, through every degree in between (a full spin to (0, 360, 0)). `done` runs at the end.
-  void RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, std::function<void()> done = {});
+  void RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, AfterTurn done = {});
   // Shakes the model's rotation around where it is, `strength` degrees at first, fading out.
   void ShakeRotation(float seconds, float strength, int vibrato, Ease ease);
   void StopAnimations();
@@ -95,10 +102,15 @@ class PlaneCtrl : public platform::Component {
   void FireVolley();
   void ApplyPose(const platform::Handle<platform::GameObject>& pose);
   void ReleasePool();
-  platform::Routine IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, std::function<void()> done);
+  platform::Routine IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, AfterTurn done);
+  // QuatFromEuler(degrees), kept for the last angles asked (a tilt asks for the same two again and again).
+  glm::quat TurnFor(const glm::vec3& degrees);
   platform::Routine IEShake(float seconds, float strength, int vibrato, Ease ease);
 
   platform::RoutineId animation_ = 0;
+  bool hasTurn_ = false;
+  glm::vec3 turnDegrees_{0};
+  glm::quat turn_{1, 0, 0, 0};
 
   // Instance id of the template whose pool this plane counts in; a copied plane counts in none.
   struct PoolSlot {

@@ -42,6 +42,20 @@ void TweenCore::Fire(const std::function<void()>& callback, const char* name) {
   }
 }
 
+void TweenCore::FireCompletion() {
+  Fire(onComplete, "OnComplete");
+  if (!onCompleteOwned.call) return;
+  ObjectBase* owner = onCompleteOwned.owner ? onCompleteOwned.owner->object : nullptr;
+  if (!owner) return;
+  try {
+    onCompleteOwned.call(*owner);
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("[Tween] Exception in OnComplete: {}", e.what()));
+  } catch (...) {
+    Log::Error("[Tween] Exception in OnComplete: unknown exception");
+  }
+}
+
 void TweenCore::Advance(double dt) {
   if (killed || !playing || complete) return;
   if (delayLeft > 0) {
@@ -106,7 +120,7 @@ void TweenCore::Goto(double pos, bool fire) {
       completedLoops = std::max(1, loops);
       if (duration > 0 && fire) Fire(onStepComplete, "OnStepComplete");
       if (killed) return;
-      if (fire) Fire(onComplete, "OnComplete");
+      if (fire) FireCompletion();
       if (autoKill && !inSequence && !killed) Kill(false);
     }
   } else {
