@@ -305,7 +305,6 @@ void MachineCollector::EndGame(bool win) {
 void MachineCollector::Tilt(float angle) {
   for (auto& handle : planes) {
     if (PlaneCtrl* plane = handle.get()) {
-      plane->StopAnimations();
       // Once tilted, the planes level out again (unless this group is gone by then).
       plane->RotateTo(glm::vec3(0, 0, angle), TiltTime, PlaneCtrl::Ease::OutSine, false,
                       {platform::Handle<platform::Component>(this),

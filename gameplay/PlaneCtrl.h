@@ -103,14 +103,27 @@ class PlaneCtrl : public platform::Component {
   void ApplyPose(const platform::Handle<platform::GameObject>& pose);
   void ReleasePool();
   platform::Routine IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, AfterTurn done);
-  // QuatFromEuler(degrees), kept for the last angles asked (a tilt asks for the same two again and again).
+  // QuatFromEuler(degrees), kept for the last angles asked, bit for bit (a tilt asks for the same
+  // two again and again).
   glm::quat TurnFor(const glm::vec3& degrees);
+  // Whether the turn in animation_ has not moved yet and would be started again exactly as it is:
+  // same end, time, ease and end call, from the very same rotation.
+  bool SameWaitingTurn(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, const AfterTurn& done) const;
   platform::Routine IEShake(float seconds, float strength, int vibrato, Ease ease);
 
   platform::RoutineId animation_ = 0;
-  bool hasTurn_ = false;
-  glm::vec3 turnDegrees_{0};
-  glm::quat turn_{1, 0, 0, 0};
+  // The turn animation_ runs, while it has not moved yet (it moves from the frame after it starts).
+  struct WaitingTurn {
+    bool waiting = false;
+    glm::vec3 degrees{0};
+    float seconds = 0;
+    Ease ease = Ease::Linear;
+    AfterTurn done{};
+    glm::quat from{1, 0, 0, 0};
+  } turn_;
+  bool hasTurnFor_ = false;
+  glm::vec3 turnForDegrees_{0};
+  glm::quat turnFor_{1, 0, 0, 0};
 
   // Instance id of the template whose pool this plane counts in; a copied plane counts in none.
   struct PoolSlot {

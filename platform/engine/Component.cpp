@@ -70,6 +70,19 @@ void Component::StopAllCoroutines() {
   for (auto& slot : routines_) StopCoroutine(slot.id);
 }
 
+bool Component::RenewNextFrameWait(RoutineId id) {
+  for (auto& slot : routines_) {
+    if (slot.id != id) continue;
+    if (slot.stopped || slot.running || !slot.handle) return false;
+    Routine::Handle leaf = slot.handle;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    if (leaf.promise().wait.kind != WaitKind::NextFrame) return false;
+    leaf.promise().wait.frame = detail::RoutineFrame();
+    return true;
+  }
+  return false;
+}
+
 bool Component::IsRunning(RoutineId id) const {
   for (const auto& slot : routines_)
     if (slot.id == id) return !slot.stopped;
