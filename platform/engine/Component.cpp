@@ -19,6 +19,7 @@ Component::Component(const Component& other)
 
 Component::~Component() {
   if (tickQueued_) detail::NoteTickerEdit();  // its handle in the engine's list now reads empty
+  if (!routines_.empty()) --detail::routineHolders;
   for (auto& slot : routines_)
     if (slot.handle) slot.handle.destroy();
 }
@@ -48,6 +49,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return 0;
   }
   RoutineId id = nextRoutineId++;
+  if (routines_.empty()) ++detail::routineHolders;
   routines_.push_back(RoutineSlot{routine.Release(), id});
   Engine::Current().QueueTick(*this);
   Engine::Current().ResumeRoutine(*this, routines_.size() - 1);

@@ -137,6 +137,9 @@ namespace detail {
 // was freed. While it stands still, that pass has nothing to drop. Main thread only.
 inline uint64_t tickerEdits = 0;
 inline void NoteTickerEdit() { ++tickerEdits; }
+// Components that hold routine slots (running or waiting to be dropped). None: the routine pass
+// has nothing to resume. Main thread only.
+inline uint64_t routineHolders = 0;
 
 enum HookBits : uint8_t {
   kHookUpdate = 1,

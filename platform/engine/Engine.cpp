@@ -350,7 +350,9 @@ void Engine::RunRoutines(WaitKind phase) {
     if (!endOfFrameWaits_) return;
     endOfFrameWaits_ = false;
   }
-  const size_t n = tickers_.size();
+  // With no routine anywhere (most frames of the screens, and of a run between tilts), the
+  // components waiting for delayed calls only are not looked at one by one.
+  const size_t n = detail::routineHolders > 0 ? tickers_.size() : 0;
   for (size_t t = 0; t < n; ++t) {
     Component* c = tickers_[t].get();
     if (!c || c->routines_.empty()) continue;
@@ -375,9 +377,11 @@ void Engine::RunRoutines(WaitKind phase) {
     Component* c = tickers_[t].get();
     if (!c) continue;
     auto& r = c->routines_;
-    if (!r.empty())
+    if (!r.empty()) {
       r.erase(std::remove_if(r.begin(), r.end(), [](const Component::RoutineSlot& s) { return s.stopped && !s.running; }),
               r.end());
+      if (r.empty()) --detail::routineHolders;
+    }
     if (r.empty() && c->invocations_.empty()) {
       c->tickQueued_ = false;
       continue;

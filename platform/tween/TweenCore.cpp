@@ -31,8 +31,7 @@ float TweenCore::Progress(double q, int loop) const {
   return loopType == LoopType::Incremental ? e + static_cast<float>(loop) : e;
 }
 
-void TweenCore::Fire(const std::function<void()>& callback, const char* name) {
-  if (!callback) return;
+void TweenCore::FireNow(const std::function<void()>& callback, const char* name) {
   try {
     callback();
   } catch (const std::exception& e) {

@@ -89,7 +89,11 @@ class TweenCore {
   float Progress(double q, int loop) const;
 
  private:
-  void Fire(const std::function<void()>& callback, const char* name);
+  // Most tweens have few callbacks: an empty one costs a test here, not a call.
+  void Fire(const std::function<void()>& callback, const char* name) {
+    if (callback) FireNow(callback, name);
+  }
+  void FireNow(const std::function<void()>& callback, const char* name);
   void FireCompletion();
 };
 
