@@ -87,10 +87,9 @@ void DroneCollector::CollectDouble() {
 void DroneCollector::Tilt(float degrees) {
   platform::Transform& t = transform();
   platform::DOKill(t);
-  platform::Handle<DroneCollector> self(this);
-  platform::DOLocalRotate(t, glm::vec3(0, 0, degrees), TiltTime).SetEase(platform::Ease::OutSine).OnComplete([self] {
-    if (self) self->AnimRotateReset();
-  });
+  platform::DOLocalRotate(t, glm::vec3(0, 0, degrees), TiltTime)
+      .SetEase(platform::Ease::OutSine)
+      .OnComplete<&DroneCollector::AnimRotateReset>(*this);  // level out again, unless this group is gone
 }
 
 void DroneCollector::AnimRotateLeft() { Tilt(TiltAngle); }

@@ -305,11 +305,10 @@ void MachineCollector::EndGame(bool win) {
 void MachineCollector::Tilt(float angle) {
   for (auto& handle : planes) {
     if (PlaneCtrl* plane = handle.get()) {
-      plane->StopAnimations();
+      // Once tilted, the planes level out again (unless this group is gone by then).
       plane->RotateTo(glm::vec3(0, 0, angle), TiltTime, PlaneCtrl::Ease::OutSine, false,
-                      [self = platform::Handle<MachineCollector>(this)] {
-                        if (self) self->AnimRotateReset();
-                      });
+                      {platform::Handle<platform::Component>(this),
+                       [](platform::Component& self) { static_cast<MachineCollector&>(self).AnimRotateReset(); }});
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "gameplay/PlaneCtrl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <unordered_map>
 
@@ -128,10 +129,35 @@ void PlaneCtrl::FireVolley() {
   }
 }
 
-void PlaneCtrl::RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360,
-                         std::function<void()> done) {
+void PlaneCtrl::RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, AfterTurn done) {
+  // Steering asks for the same tilt every frame of a slide, before the turn ever moves: starting
+  // it again would give the very same turn, one frame later. The one running waits a frame more.
+  if (SameWaitingTurn(degrees, seconds, ease, beyond360, done) && RenewNextFrameWait(animation_)) return;
   StopAnimations();
+  const glm::quat from = transform().localRotation();
+  AfterTurn kept = done;
   animation_ = StartCoroutine(IERotate(degrees, seconds, ease, beyond360, std::move(done)));
+  if (animation_ && !beyond360) turn_ = WaitingTurn{true, degrees, seconds, ease, std::move(kept), from};
+}
+
+bool PlaneCtrl::SameWaitingTurn(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360,
+                                const AfterTurn& done) const {
+  if (!turn_.waiting || !animation_ || beyond360) return false;
+  // Bit for bit: a turn from -0 is not quite a turn from +0.
+  const glm::quat now = transform().localRotation();
+  return degrees == turn_.degrees && seconds == turn_.seconds && ease == turn_.ease &&
+         done.then == turn_.done.then && done.owner == turn_.done.owner &&
+         std::memcmp(&now, &turn_.from, sizeof now) == 0 &&
+         std::memcmp(&degrees, &turn_.degrees, sizeof degrees) == 0;
+}
+
+glm::quat PlaneCtrl::TurnFor(const glm::vec3& degrees) {
+  if (!hasTurnFor_ || std::memcmp(&degrees, &turnForDegrees_, sizeof degrees) != 0) {  // -0 is not +0 here
+    turnForDegrees_ = degrees;
+    turnFor_ = platform::QuatFromEuler(degrees);
+    hasTurnFor_ = true;
+  }
+  return turnFor_;
 }
 
 void PlaneCtrl::ShakeRotation(float seconds, float strength, int vibrato, Ease ease) {
@@ -142,19 +168,20 @@ void PlaneCtrl::ShakeRotation(float seconds, float strength, int vibrato, Ease e
 void PlaneCtrl::StopAnimations() {
   if (animation_) StopCoroutine(animation_);
   animation_ = 0;
+  turn_.waiting = false;
 }
 
 bool PlaneCtrl::IsAnimating() const { return animation_ && IsRunning(animation_); }
 
-platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360,
-                                      std::function<void()> done) {
+platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, AfterTurn done) {
   platform::Transform& t = transform();
   const glm::quat fromQ = t.localRotation();
-  const glm::quat toQ = platform::QuatFromEuler(degrees);
+  const glm::quat toQ = TurnFor(degrees);
   const glm::vec3 fromE = beyond360 ? t.localEulerAngles() : glm::vec3(0);  // only a spin past 360 uses it
   float elapsed = 0;
   while (elapsed < seconds) {
     co_await platform::NextFrame();
+    turn_.waiting = false;  // moving now
     elapsed += platform::Time::deltaTime();
     float k = Eased(ease, std::min(elapsed / seconds, 1.0f));
     if (beyond360) t.SetLocalEulerAngles(fromE + (degrees - fromE) * k);
@@ -162,7 +189,8 @@ platform::Routine PlaneCtrl::IERotate(glm::vec3 degrees, float seconds, Ease eas
   }
   t.SetLocalRotation(toQ);
   animation_ = 0;
-  if (done) done();
+  if (done.then)
+    if (platform::Component* owner = done.owner.get()) done.then(*owner);
 }
 
 platform::Routine PlaneCtrl::IEShake(float seconds, float strength, int vibrato, Ease ease) {

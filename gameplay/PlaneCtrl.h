@@ -11,6 +11,7 @@
 #include <functional>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "data/PlaneData.h"
 #include "platform/engine/Component.h"
@@ -73,9 +74,15 @@ class PlaneCtrl : public platform::Component {
 
   // The plane's own animations (one at a time: a new one replaces the running one).
   enum class Ease { Linear, OutSine, InBounce };
+  // What a turn does when it ends: `then` on `owner`, unless the owner is gone by then. A plain
+  // function and a handle, not a closure: a tilt starts a new turn every frame of a slide.
+  struct AfterTurn {
+    platform::Handle<platform::Component> owner;
+    void (*then)(platform::Component& owner);  // nullptr: nothing to do
+  };
   // Turns the model to local Euler angles `degrees` over `seconds`: by the shortest way, or, with
   // beyond360, through every degree in between (a full spin to (0, 360, 0)). `done` runs at the end.
-  void RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, std::function<void()> done = {});
+  void RotateTo(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, AfterTurn done = {});
   // Shakes the model's rotation around where it is, `strength` degrees at first, fading out.
   void ShakeRotation(float seconds, float strength, int vibrato, Ease ease);
   void StopAnimations();
@@ -95,10 +102,28 @@ class PlaneCtrl : public platform::Component {
   void FireVolley();
   void ApplyPose(const platform::Handle<platform::GameObject>& pose);
   void ReleasePool();
-  platform::Routine IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, std::function<void()> done);
+  platform::Routine IERotate(glm::vec3 degrees, float seconds, Ease ease, bool beyond360, AfterTurn done);
+  // QuatFromEuler(degrees), kept for the last angles asked, bit for bit (a tilt asks for the same
+  // two again and again).
+  glm::quat TurnFor(const glm::vec3& degrees);
+  // Whether the turn in animation_ has not moved yet and would be started again exactly as it is:
+  // same end, time, ease and end call, from the very same rotation.
+  bool SameWaitingTurn(const glm::vec3& degrees, float seconds, Ease ease, bool beyond360, const AfterTurn& done) const;
   platform::Routine IEShake(float seconds, float strength, int vibrato, Ease ease);
 
   platform::RoutineId animation_ = 0;
+  // The turn animation_ runs, while it has not moved yet (it moves from the frame after it starts).
+  struct WaitingTurn {
+    bool waiting = false;
+    glm::vec3 degrees{0};
+    float seconds = 0;
+    Ease ease = Ease::Linear;
+    AfterTurn done{};
+    glm::quat from{1, 0, 0, 0};
+  } turn_;
+  bool hasTurnFor_ = false;
+  glm::vec3 turnForDegrees_{0};
+  glm::quat turnFor_{1, 0, 0, 0};
 
   // Instance id of the template whose pool this plane counts in; a copied plane counts in none.
   struct PoolSlot {

@@ -18,6 +18,8 @@ Component::Component(const Component& other)
     : ObjectBase(other), clone_(other.clone_), enabled_(other.enabled_), hooks_(other.hooks_) {}
 
 Component::~Component() {
+  if (tickQueued_) detail::NoteTickerEdit();  // its handle in the engine's list now reads empty
+  if (!routines_.empty()) --detail::routineHolders;
   for (auto& slot : routines_)
     if (slot.handle) slot.handle.destroy();
 }
@@ -47,6 +49,7 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return 0;
   }
   RoutineId id = nextRoutineId++;
+  if (routines_.empty()) ++detail::routineHolders;
   routines_.push_back(RoutineSlot{routine.Release(), id});
   Engine::Current().QueueTick(*this);
   Engine::Current().ResumeRoutine(*this, routines_.size() - 1);
@@ -57,6 +60,7 @@ void Component::StopCoroutine(RoutineId id) {
   for (auto& slot : routines_)
     if (slot.id == id && !slot.stopped) {
       slot.stopped = true;
+      detail::NoteTickerEdit();
       if (!slot.running && slot.handle) {
         slot.handle.destroy();
         slot.handle = {};
@@ -66,6 +70,19 @@ void Component::StopCoroutine(RoutineId id) {
 
 void Component::StopAllCoroutines() {
   for (auto& slot : routines_) StopCoroutine(slot.id);
+}
+
+bool Component::RenewNextFrameWait(RoutineId id) {
+  for (auto& slot : routines_) {
+    if (slot.id != id) continue;
+    if (slot.stopped || slot.running || !slot.handle) return false;
+    Routine::Handle leaf = slot.handle;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    if (leaf.promise().wait.kind != WaitKind::NextFrame) return false;
+    leaf.promise().wait.frame = detail::RoutineFrame();
+    return true;
+  }
+  return false;
 }
 
 bool Component::IsRunning(RoutineId id) const {

@@ -76,6 +76,11 @@ class Component : public detail::ObjectBase {
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();
   bool IsRunning(RoutineId id) const;
+  // For a routine suspended at NextFrame (and not being resumed): its wait begins again in this
+  // frame, so it next resumes one frame later than it would have. False, changing nothing, for
+  // any other routine. Lets a component that would stop a routine and start the very same one
+  // again (same values, nothing run yet) keep the one it has.
+  bool RenewNextFrameWait(RoutineId id);
 
   // Delayed calls by name, on game time. They keep running while the object is inactive and end
   // with the component. Scheduling a name that is pending adds a second call (as engines do).
@@ -127,6 +132,15 @@ class Component : public detail::ObjectBase {
 };
 
 namespace detail {
+// Moves whenever something the engine's routine pass drops may have appeared: a routine ended or
+// was stopped, a component's delayed calls all went, a component with routines or delayed calls
+// was freed. While it stands still, that pass has nothing to drop. Main thread only.
+inline uint64_t tickerEdits = 0;
+inline void NoteTickerEdit() { ++tickerEdits; }
+// Components that hold routine slots (running or waiting to be dropped). None: the routine pass
+// has nothing to resume. Main thread only.
+inline uint64_t routineHolders = 0;
+
 enum HookBits : uint8_t {
   kHookUpdate = 1,
   kHookFixed = 2,

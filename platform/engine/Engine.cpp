@@ -64,6 +64,7 @@ Engine::~Engine() {
   templateRoot_.reset();
   activeScene_.reset();
   keptScene_.reset();
+  phases_ = {};
   systems_.clear();
   current_ = previous_;
 }
@@ -194,18 +195,18 @@ void Engine::Step(float realSeconds) {
   clock_.unscaledTime += real;
   clock_.frameCount++;
 
-  for (auto& s : systems_) s->BeginFrame();
+  for (EngineSystem* s : phases_.beginFrame) s->BeginFrame();
   RunStarts();
   RunPhysics();
   RunList(updateList_, &Component::updateIndex_, &Component::Update, "Update");
   if (updateDirty_) CompactList(updateList_, &Component::updateIndex_), updateDirty_ = false;
   RunRoutines(WaitKind::NextFrame);
   RunInvocations();
-  for (auto& s : systems_) s->Update();
+  for (EngineSystem* s : phases_.update) s->Update();
   RunList(lateList_, &Component::lateIndex_, &Component::LateUpdate, "LateUpdate");
   if (lateDirty_) CompactList(lateList_, &Component::lateIndex_), lateDirty_ = false;
-  for (auto& s : systems_) s->LateUpdate();
-  for (auto& s : systems_) s->Render();
+  for (EngineSystem* s : phases_.lateUpdate) s->LateUpdate();
+  for (EngineSystem* s : phases_.render) s->Render();
   RunRoutines(WaitKind::EndOfFrame);
   ProcessDelayedDestroys();
   ProcessDestroys();
@@ -214,7 +215,9 @@ void Engine::Step(float realSeconds) {
 
 void Engine::RunStarts() {
   for (int pass = 0; pass < 16 && !startQueue_.empty(); ++pass) {
-    std::vector<Handle<Component>> batch;
+    // The pass takes the queue; components enabled by these Starts queue for the next pass. The
+    // two lists trade places, so their room is kept from frame to frame.
+    std::vector<Handle<Component>>& batch = startBatch_;
     batch.swap(startQueue_);
     for (auto& h : batch) {
       Component* c = h.get();
@@ -225,6 +228,7 @@ void Engine::RunStarts() {
       Guarded("Start", c, [&] { c->Start(); });
       if (c->enabledCalled_ && !c->destroyed_) RegisterLists(*c);
     }
+    batch.clear();
   }
 }
 
@@ -241,7 +245,7 @@ void Engine::RunPhysics() {
     clock_.inFixedStep = true;
     RunList(fixedList_, &Component::fixedIndex_, &Component::FixedUpdate, "FixedUpdate");
     if (fixedDirty_) CompactList(fixedList_, &Component::fixedIndex_), fixedDirty_ = false;
-    for (auto& s : systems_) s->PhysicsStep(clock_.fixedDeltaTime);
+    for (EngineSystem* s : phases_.physicsStep) s->PhysicsStep(clock_.fixedDeltaTime);
     RunRoutines(WaitKind::FixedUpdate);
     clock_.inFixedStep = false;
     ++steps;
@@ -323,9 +327,11 @@ void Engine::ResumeRoutine(Component& c, size_t index) {
     root.destroy();
     slot.handle = {};
     slot.stopped = true;
+    detail::NoteTickerEdit();
   } else if (slot.stopped) {
     root.destroy();
     slot.handle = {};
+    detail::NoteTickerEdit();
   }
 }
 
@@ -344,7 +350,9 @@ void Engine::RunRoutines(WaitKind phase) {
     if (!endOfFrameWaits_) return;
     endOfFrameWaits_ = false;
   }
-  const size_t n = tickers_.size();
+  // With no routine anywhere (most frames of the screens, and of a run between tilts), the
+  // components waiting for delayed calls only are not looked at one by one.
+  const size_t n = detail::routineHolders > 0 ? tickers_.size() : 0;
   for (size_t t = 0; t < n; ++t) {
     Component* c = tickers_[t].get();
     if (!c || c->routines_.empty()) continue;
@@ -360,21 +368,29 @@ void Engine::RunRoutines(WaitKind phase) {
     }
   }
   if (phase != WaitKind::NextFrame) return;
-  // Drop finished routines and components with nothing left to run.
+  // Drop finished routines and components with nothing left to run. Nothing to drop appears
+  // without moving the edit count (a stop, an end, the last delayed call gone, a component
+  // freed), so most frames, with shots waiting for their end, skip the walk.
+  if (detail::tickerEdits == tickerEditsSeen_) return;
   size_t out = 0;
   for (size_t t = 0; t < tickers_.size(); ++t) {
     Component* c = tickers_[t].get();
     if (!c) continue;
     auto& r = c->routines_;
-    r.erase(std::remove_if(r.begin(), r.end(), [](const Component::RoutineSlot& s) { return s.stopped && !s.running; }),
-            r.end());
+    if (!r.empty()) {
+      r.erase(std::remove_if(r.begin(), r.end(), [](const Component::RoutineSlot& s) { return s.stopped && !s.running; }),
+              r.end());
+      if (r.empty()) --detail::routineHolders;
+    }
     if (r.empty() && c->invocations_.empty()) {
       c->tickQueued_ = false;
       continue;
     }
-    tickers_[out++] = tickers_[t];
+    if (out != t) tickers_[out] = std::move(tickers_[t]);
+    ++out;
   }
   tickers_.resize(out);
+  tickerEditsSeen_ = detail::tickerEdits;
 }
 
 void Engine::RunInvocations() {
@@ -406,6 +422,7 @@ void Engine::RunInvocations() {
     if (Component* alive = tickers_[t].get()) {
       auto& v = alive->invocations_;
       v.erase(std::remove_if(v.begin(), v.end(), [](const Component::Invocation& x) { return x.cancelled; }), v.end());
+      if (v.empty()) detail::NoteTickerEdit();
       for (const Component::Invocation& x : v) NoteInvocationDue(x.dueTime);
     }
   }

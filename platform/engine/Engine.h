@@ -87,6 +87,15 @@ class Engine {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     IndexSystem(&detail::SystemKey<T>::id, s.get());
+    // Each frame phase calls only the systems whose type has that hook of its own, in the order
+    // they were added (a call to an empty hook would do nothing).
+    using Plain = void (EngineSystem::*)();
+    if constexpr (!std::is_same_v<decltype(&T::BeginFrame), Plain>) phases_.beginFrame.push_back(s.get());
+    if constexpr (!std::is_same_v<decltype(&T::PhysicsStep), void (EngineSystem::*)(float)>)
+      phases_.physicsStep.push_back(s.get());
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) phases_.update.push_back(s.get());
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) phases_.lateUpdate.push_back(s.get());
+    if constexpr (!std::is_same_v<decltype(&T::Render), Plain>) phases_.render.push_back(s.get());
     systems_.push_back(std::move(s));
     return ref;
   }
@@ -226,6 +235,10 @@ class Engine {
 
   Clock clock_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  struct SystemPhases {
+    std::vector<EngineSystem*> beginFrame, physicsStep, update, lateUpdate, render;
+  };
+  SystemPhases phases_;  // the systems of systems_ that have each per-frame hook, in their order
   struct SystemEntry {
     const void* key;        // detail::SystemKey<T>::id of the type it was added as
     EngineSystem* system;
@@ -244,7 +257,9 @@ class Engine {
   std::vector<Component*> updateList_, fixedList_, lateList_;
   bool updateDirty_ = false, fixedDirty_ = false, lateDirty_ = false;
   std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> startBatch_;  // the queue a RunStarts pass works through
   std::vector<Handle<Component>> tickers_;   // components with routines or delayed calls
+  uint64_t tickerEditsSeen_ = ~uint64_t{0};  // detail::tickerEdits when tickers_ was last tidied
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<Component>> componentDestroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

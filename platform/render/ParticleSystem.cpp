@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 
 #include "platform/engine/GameObject.h"
@@ -28,6 +29,9 @@ void ParticleSystem::Emit(int count) {
   glm::vec3 origin = localSpace ? glm::vec3(0) : transform().position();
   glm::quat rotation = transform().rotation();
   float maxAngle = glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f));
+  // Room for the whole burst at once (at least doubling, as push_back would grow).
+  const size_t needed = particles_.size() + static_cast<size_t>(std::max(count, 0));
+  if (needed > particles_.capacity()) particles_.reserve(std::max(needed, 2 * particles_.capacity()));
   for (int i = 0; i < count; ++i) {
     // Uniform over the spherical cap around +y.
     float cosA = 1 - random_.value() * (1 - std::cos(maxAngle));

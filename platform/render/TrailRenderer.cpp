@@ -1,5 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -7,11 +9,21 @@ namespace platform {
 
 void TrailRenderer::LateUpdate() {
   double now = Time::timeAsDouble();
-  std::erase_if(points_, [&](const Point& p) { return now - p.time > time; });
+  auto expired = [&](const Point& p) { return now - p.time > time; };
+  if (points_.empty()) {
+    inTimeOrder_ = true;
+  } else if (inTimeOrder_) {
+    // Oldest first: the expired points are the ones at the front.
+    points_.erase(points_.begin(), std::find_if_not(points_.begin(), points_.end(), expired));
+  } else {
+    std::erase_if(points_, expired);
+  }
   if (!emitting) return;
   glm::vec3 here = transform().position();
-  if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance)
+  if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance) {
+    if (!points_.empty() && !(now >= points_.back().time)) inTimeOrder_ = false;  // the clock went back
     points_.push_back({here, now});
+  }
 }
 
 void TrailRenderer::Collect(RenderContext& context) {

@@ -32,6 +32,7 @@ class TrailRenderer : public Renderable {
     double time;
   };
   std::vector<Point> points_;
+  bool inTimeOrder_ = true;  // every point is at least as old as the next (false once game time went back)
 };
 
 }  // namespace platform

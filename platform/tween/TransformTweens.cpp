@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -79,16 +80,33 @@ class RotateTween : public detail::TweenCore {
   }
   void Startup() override {
     startQuat_ = Current();
-    startEuler_ = local_ ? t_->localEulerAngles() : t_->eulerAngles();
-    if (mode_ == RotateMode::Fast || mode_ == RotateMode::FastBeyond360) {
+    const bool fast = mode_ == RotateMode::Fast || mode_ == RotateMode::FastBeyond360;
+    // The start's angles are read only where they are used: a turn through the angles, a relative
+    // or a from turn (a plain turn by the shortest way, a steering tilt say, needs the quaternion).
+    if (mode_ == RotateMode::FastBeyond360 || (fast && (relative || isFrom)))
+      startEuler_ = local_ ? t_->localEulerAngles() : t_->eulerAngles();
+    if (fast) {
       glm::vec3 given = relative ? startEuler_ + endEuler_ : endEuler_;
       if (isFrom) {  // from the given angles to the current ones
         std::swap(startEuler_, given);
         startQuat_ = QuatFromEuler(startEuler_);
       }
       endEulerResolved_ = given;
-      endQuat_ = QuatFromEuler(given);
+      endQuat_ = TurnOf(given);
     }
+  }
+  // QuatFromEuler, remembering the last angles asked (a tilt asks for the same ones frame after
+  // frame); matched bit for bit, so -0 and +0 stay apart.
+  static glm::quat TurnOf(const glm::vec3& degrees) {
+    thread_local bool known = false;
+    thread_local glm::vec3 lastDegrees;
+    thread_local glm::quat lastTurn;
+    if (!known || std::memcmp(&degrees, &lastDegrees, sizeof degrees) != 0) {
+      lastDegrees = degrees;
+      lastTurn = QuatFromEuler(degrees);
+      known = true;
+    }
+    return lastTurn;
   }
   void Render(double q, int loop, bool) override {
     const float p = Progress(q, loop);

@@ -87,7 +87,17 @@ Tween& Tween::OnStepComplete(std::function<void()> callback) {
   return *this;
 }
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (auto* c = live()) c->onComplete = std::move(callback);
+  if (auto* c = live()) {
+    c->onComplete = std::move(callback);
+    c->onCompleteOwned = {};
+  }
+  return *this;
+}
+Tween& Tween::OnCompleteOwned(const detail::ObjectBase& owner, void (*call)(detail::ObjectBase&)) {
+  if (auto* c = live()) {
+    c->onComplete = {};
+    c->onCompleteOwned = {owner.objectState(), call};
+  }
   return *this;
 }
 Tween& Tween::OnKill(std::function<void()> callback) {

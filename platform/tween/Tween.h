@@ -54,6 +54,12 @@ class Tween {
   Tween& OnUpdate(std::function<void()> callback);        // after every update that moved it
   Tween& OnStepComplete(std::function<void()> callback);  // at the end of every loop
   Tween& OnComplete(std::function<void()> callback);      // at the end of the last loop
+  // OnComplete as `(owner.*Method)()`, skipped once `owner` is gone: no closure is made, for a
+  // tween started again every frame. Either form replaces the other.
+  template <auto Method, class T>
+  Tween& OnComplete(T& owner) {
+    return OnCompleteOwned(owner, [](detail::ObjectBase& o) { (static_cast<T&>(o).*Method)(); });
+  }
   Tween& OnKill(std::function<void()> callback);          // when it dies (not when its target died)
 
   // --- control
@@ -78,6 +84,7 @@ class Tween {
   const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
 
  protected:
+  Tween& OnCompleteOwned(const detail::ObjectBase& owner, void (*call)(detail::ObjectBase&));
   detail::TweenCore* live() const { return core_ && !core_->killed ? core_.get() : nullptr; }
   std::shared_ptr<detail::TweenCore> core_;
 };

@@ -31,14 +31,27 @@ float TweenCore::Progress(double q, int loop) const {
   return loopType == LoopType::Incremental ? e + static_cast<float>(loop) : e;
 }
 
-void TweenCore::Fire(const std::function<void()>& callback, const char* name) {
-  if (!callback) return;
+void TweenCore::FireNow(const std::function<void()>& callback, const char* name) {
   try {
     callback();
   } catch (const std::exception& e) {
     Log::Error(fmt::format("[Tween] Exception in {}: {}", name, e.what()));
   } catch (...) {
     Log::Error(fmt::format("[Tween] Exception in {}: unknown exception", name));
+  }
+}
+
+void TweenCore::FireCompletion() {
+  Fire(onComplete, "OnComplete");
+  if (!onCompleteOwned.call) return;
+  ObjectBase* owner = onCompleteOwned.owner ? onCompleteOwned.owner->object : nullptr;
+  if (!owner) return;
+  try {
+    onCompleteOwned.call(*owner);
+  } catch (const std::exception& e) {
+    Log::Error(fmt::format("[Tween] Exception in OnComplete: {}", e.what()));
+  } catch (...) {
+    Log::Error("[Tween] Exception in OnComplete: unknown exception");
   }
 }
 
@@ -106,7 +119,7 @@ void TweenCore::Goto(double pos, bool fire) {
       completedLoops = std::max(1, loops);
       if (duration > 0 && fire) Fire(onStepComplete, "OnStepComplete");
       if (killed) return;
-      if (fire) Fire(onComplete, "OnComplete");
+      if (fire) FireCompletion();
       if (autoKill && !inSequence && !killed) Kill(false);
     }
   } else {

@@ -46,6 +46,13 @@ class TweenCore {
   std::shared_ptr<ObjectState> target;
 
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  // The completion as a call on an object that is skipped once the object is gone (set instead of
+  // onComplete by Tween::OnComplete(owner): no closure to allocate for a tween made every frame).
+  struct OwnedCall {
+    std::shared_ptr<ObjectState> owner;
+    void (*call)(ObjectBase& owner) = nullptr;
+  };
+  OwnedCall onCompleteOwned;
 
   // --- state
   bool killed = false;
@@ -82,7 +89,12 @@ class TweenCore {
   float Progress(double q, int loop) const;
 
  private:
-  void Fire(const std::function<void()>& callback, const char* name);
+  // Most tweens have few callbacks: an empty one costs a test here, not a call.
+  void Fire(const std::function<void()>& callback, const char* name) {
+    if (callback) FireNow(callback, name);
+  }
+  void FireNow(const std::function<void()>& callback, const char* name);
+  void FireCompletion();
 };
 
 }  // namespace detail

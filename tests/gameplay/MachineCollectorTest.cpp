@@ -266,4 +266,32 @@ TEST_F(MachineCollectorTest, AMissingSavedModelFliesTheFirstOne) {
   EXPECT_TRUE(log.Contains("[MachineCollector] Saved plane model 42"));
 }
 
+// Steering banks the planes towards the turn (asked again every frame of a slide), and once the
+// bank is reached they level out; each way banks to its own side.
+TEST_F(MachineCollectorTest, SteeringBanksThePlanesThenTheyLevelOut) {
+  Build();
+  Seconds(2);  // the first model's spin is over
+  ASSERT_FALSE(group->_isAnim);
+  struct Case {
+    bool left;
+    int slideFrames;  // frames in a row the turn is asked for
+    float roll;       // degrees about the road's axis once banked
+  };
+  for (Case c : {Case{true, 1, 15}, Case{false, 10, -15}, Case{true, 10, 15}, Case{false, 1, -15}}) {
+    SCOPED_TRACE(testing::Message() << "left " << c.left << ", " << c.slideFrames << " frames");
+    for (int i = 0; i < c.slideFrames; ++i) {
+      if (c.left)
+        group->AnimRotateLeft();
+      else
+        group->AnimRotateRight();
+      Frames(1);
+    }
+    Seconds(MachineCollector::TiltTime - 1.0f / 60);
+    const glm::quat banked = Main()->transform().localRotation();
+    EXPECT_NEAR(std::abs(glm::dot(banked, platform::QuatFromEuler({0, 0, c.roll}))), 1, 1e-3f);
+    Seconds(MachineCollector::TiltResetTime + 0.05f);
+    EXPECT_NEAR(std::abs(Main()->transform().localRotation().w), 1, 1e-6f) << "level again";
+  }
+}
+
 }  // namespace

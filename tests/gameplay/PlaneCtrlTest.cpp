@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "core/PoolManager.h"
@@ -161,6 +163,91 @@ TEST_F(PlaneCtrlTest, PosesCopyTheirMarkersAndAMissingShotTemplateIsLogged) {
   EXPECT_FALSE(plane.projectileTemplate);
   plane.LoopFire();  // cannot fire, does not crash
   EXPECT_TRUE(LiveShots().empty());
+}
+
+// Counts the ends of the turns it is told about.
+class TurnEnds : public platform::Component {
+ public:
+  static void Count(platform::Component& self) { ++static_cast<TurnEnds&>(self).ends; }
+  int ends = 0;
+};
+
+// Runs the frame's steering from its Update, as the game steers (before the routines' turn).
+class Steering : public platform::Component {
+ public:
+  void Update() override {
+    if (step) step();
+  }
+  std::function<void()> step;
+};
+
+// A turn asked for again before it has moved (every frame of a slide) plays exactly as a turn
+// stopped and started afresh would: frame by frame the same rotation, bit for bit, and the same
+// end calls, whatever happened between the asks.
+TEST_F(PlaneCtrlTest, AskingForTheSameTurnAgainPlaysAsAFreshTurn) {
+  enum Step { None, Left, Right, Nudge };  // Nudge: something else turns the model a little
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;  // one a frame; then frames until every turn is over
+    int asks = 1;             // times a turn is asked for in its frame
+    bool betweenFrames = false;  // asked outside the frame (the turn moves in the next one)
+  };
+  const Case cases[] = {
+      {"a slide", {Left, Left, Left, Left, Left}},
+      {"the other way on the last frame", {Left, Left, Left, Right}},
+      {"turned by something else between asks", {Left, Left, Nudge, Left, Left}},
+      {"a pause in the slide", {Left, Left, None, Left, Left, None, None, Left}},
+      {"asked twice a frame", {Left, Left, Right}, 2},
+      {"asked between frames", {Left, Left, Left, Right}, 1, true},
+  };
+  Steering& steering = platform::GameObject::Create("Steering")->AddComponent<Steering>();
+  Frames(1);  // its Start
+  for (const Case& c : cases) {
+    PlaneCtrl& renewing = Plane();
+    PlaneCtrl& fresh = Plane();
+    TurnEnds& ends = platform::GameObject::Create("Ends")->AddComponent<TurnEnds>();
+    TurnEnds& freshEnds = platform::GameObject::Create("FreshEnds")->AddComponent<TurnEnds>();
+    auto ask = [](PlaneCtrl& plane, TurnEnds& to, float roll, bool afresh) {
+      if (afresh) plane.StopAnimations();
+      plane.RotateTo({0, 0, roll}, 0.3f, PlaneCtrl::Ease::OutSine, false,
+                     {platform::Handle<platform::Component>(&to), &TurnEnds::Count});
+    };
+    auto play = [&](Step step) {
+      for (bool afresh : {false, true}) {
+        PlaneCtrl& plane = afresh ? fresh : renewing;
+        TurnEnds& to = afresh ? freshEnds : ends;
+        switch (step) {
+          case None: break;
+          case Left:
+          case Right:
+            for (int k = 0; k < c.asks; ++k) ask(plane, to, step == Left ? 15 : -15, afresh);
+            break;
+          case Nudge:
+            plane.transform().SetLocalRotation(plane.transform().localRotation() *
+                                               platform::QuatFromEuler({0, 1, 0}));
+            break;
+        }
+      }
+    };
+    std::vector<Step> steps = c.steps;
+    for (int i = 0; i < 30; ++i) steps.push_back(None);
+    for (size_t i = 0; i < steps.size(); ++i) {
+      if (c.betweenFrames) play(steps[i]);
+      else steering.step = [&play, step = steps[i]] { play(step); };
+      Frames(1);
+      steering.step = nullptr;
+      const glm::quat a = renewing.transform().localRotation(), b = fresh.transform().localRotation();
+      const bool same = std::memcmp(&a, &b, sizeof a) == 0 && ends.ends == freshEnds.ends;
+      EXPECT_TRUE(same) << c.what << ", frame " << i;
+      if (!same) break;
+    }
+    EXPECT_EQ(ends.ends, 1) << c.what << ": only the last turn ends";
+    EXPECT_FALSE(renewing.IsAnimating()) << c.what;
+    for (PlaneCtrl* p : {&renewing, &fresh}) platform::Object::Destroy(&p->gameObject());
+    platform::Object::Destroy(&ends.gameObject());
+    platform::Object::Destroy(&freshEnds.gameObject());
+    Frames(1);
+  }
 }
 
 }  // namespace

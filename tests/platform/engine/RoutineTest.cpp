@@ -46,6 +46,13 @@ Routine Throws(Host* h) {
   throw std::runtime_error("routine failed");
 }
 
+Routine EveryFrame(std::vector<std::string>* log, const char* who) {
+  for (;;) {
+    log->push_back(who);
+    co_await NextFrame{};
+  }
+}
+
 Routine Forever(Host* h) {
   for (;;) {
     h->steps.push_back("tick");
@@ -361,4 +368,45 @@ TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
     EXPECT_LE(f, 2.5f);
   }
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// A component whose routines and delayed calls are all over leaves the list of components with
+// work pending on the next frame, however its work ended: a routine it starts later resumes after
+// those of components that kept theirs.
+TEST(Routines, AComponentWhoseWorkEndedTakesItsTurnAnew) {
+  struct Case {
+    const char* how;
+    std::function<void(Host&)> begin;      // gives `a` some work
+    std::function<void(Host&)> end;        // ends it (may be nothing: it ends by itself)
+  };
+  auto once = [](Host* h) -> Routine { co_await NextFrame{}; };
+  RoutineId forever = 0;
+  const Case cases[] = {
+      {"its routine ended", [&](Host& a) { a.StartCoroutine(once(&a)); }, [](Host&) {}},
+      {"its routine was stopped", [&](Host& a) { forever = a.StartCoroutine(Forever(&a)); },
+       [&](Host& a) { a.StopCoroutine(forever); }},
+      {"its object was switched off and on", [&](Host& a) { a.StartCoroutine(Forever(&a)); },
+       [](Host& a) {
+         a.gameObject().SetActive(false);
+         a.gameObject().SetActive(true);
+       }},
+      {"its delayed call ran", [](Host& a) { a.Invoke("x", 0.01f, [] {}); }, [](Host&) {}},
+      {"its delayed call was cancelled", [](Host& a) { a.Invoke("x", 10.0f, [] {}); },
+       [](Host& a) { a.CancelInvoke("x"); }},
+  };
+  for (const Case& c : cases) {
+    Engine engine;
+    Host& a = GameObject::Create("a")->AddComponent<Host>();
+    Host& b = GameObject::Create("b")->AddComponent<Host>();
+    std::vector<std::string> order;
+    c.begin(a);
+    b.StartCoroutine(EveryFrame(&order, "b"));
+    engine.StepFrames(2);
+    c.end(a);
+    engine.StepFrames(2);
+    a.StartCoroutine(EveryFrame(&order, "a"));
+    order.clear();
+    engine.StepFrames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"})) << c.how;
+  }
 }

@@ -4,6 +4,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -321,6 +322,33 @@ TEST(TrailRenderer, KeepsTheRecentPathAndForgetsItOnClear) {
   line.SetPosition(1, {0, 0, 5});
   w.Frame();
   EXPECT_EQ(w.ItemsOf(shot).size(), 2u);
+}
+
+// A point lives `time` seconds of game time from when it was added, in whatever order the clock
+// went: after the clock is set back, a newer point may expire before an older one.
+TEST(TrailRenderer, EachPointExpiresOnItsOwnTimeEvenWhenTheClockWentBack) {
+  struct Case {
+    const char* what;
+    std::vector<double> times;  // game time of each frame (the shot moves a metre every frame)
+    int count;                  // points after the last frame
+  };
+  const Case cases[] = {
+      {"steady clock", {10.0, 10.1, 10.25, 10.35, 10.5}, 3},  // 10.25, 10.35, 10.5
+      {"clock set back", {10.0, 5.0, 10.2}, 2},               // 5.0 goes first: 10.0, 10.2
+      {"back, then on", {10.0, 5.0, 5.1, 10.25, 10.35}, 2},   // 10.25, 10.35
+  };
+  for (const Case& c : cases) {
+    RenderWorld w;
+    auto* shot = GameObject::Create("Shot");
+    auto& trail = shot->AddComponent<TrailRenderer>();
+    trail.time = 0.3f;
+    for (size_t i = 0; i < c.times.size(); ++i) {
+      shot->transform().SetPosition({0, 0, float(i)});
+      w.engine.clock().time = c.times[i] - double(1.0f / 60.0f);  // the frame lands on times[i]
+      w.engine.StepFrames(1);
+    }
+    EXPECT_EQ(trail.positionCount(), c.count) << c.what;
+  }
 }
 
 TEST(ParticleSystem, SwitchingItsObjectOnPlaysIt) {

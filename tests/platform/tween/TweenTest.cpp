@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -465,4 +466,57 @@ TEST_F(TweenTest, ZeroOrNonsenseDurationsEndAtOnce) {
   Frames(1);
   EXPECT_EQ(box->transform().position().x, 4.0f);
   EXPECT_EQ(completions, 3);
+}
+
+namespace {
+class Landing : public Component {
+ public:
+  void Land() { ++landed; }
+  void Fail() { throw std::runtime_error("no runway"); }
+  int landed = 0;
+};
+}  // namespace
+
+// A completion given as a call on a component runs once at the end while the component exists,
+// is skipped once it is gone (its tween's target living on), and either form of OnComplete
+// replaces the other.
+TEST_F(TweenTest, ACompletionOnAComponentRunsOnlyWhileItExists) {
+  struct Case {
+    const char* what;
+    bool destroyOwner;     // the component goes halfway through (its object stays)
+    bool thenFunction;     // OnComplete(function) set afterwards
+    int landed, functions;
+  };
+  const Case cases[] = {
+      {"owner alive", false, false, 1, 0},
+      {"owner destroyed", true, false, 0, 0},
+      {"replaced by a function", false, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    GameObject* box = Object();
+    Landing& owner = box->AddComponent<Landing>();
+    int functions = 0;
+    Tween t = DOMove(box->transform(), {0, 0, 1}, 0.5f).OnComplete<&Landing::Land>(owner);
+    if (c.thenFunction) t.OnComplete([&] { ++functions; });
+    Frames(15);
+    if (c.destroyOwner) Object::Destroy(&owner);
+    Frames(30);
+    EXPECT_FALSE(t.IsActive()) << c.what;
+    ExpectVec(box->transform().position(), {0, 0, 1});
+    if (!c.destroyOwner) EXPECT_EQ(owner.landed, c.landed) << c.what;
+    EXPECT_EQ(functions, c.functions) << c.what;
+  }
+  // A function first, then a call on the component: only the call.
+  GameObject* box = Object();
+  Landing& owner = box->AddComponent<Landing>();
+  int functions = 0;
+  DOMove(box->transform(), {0, 0, 1}, 0.1f).OnComplete([&] { ++functions; }).OnComplete<&Landing::Land>(owner);
+  Frames(10);
+  EXPECT_EQ(functions, 0);
+  EXPECT_EQ(owner.landed, 1);
+  // A call that throws is logged, as a function's would be.
+  testing_support::ScopedLogCapture log;
+  DOMove(box->transform(), {0, 0, 2}, 0.1f).OnComplete<&Landing::Fail>(owner);
+  Frames(10);
+  EXPECT_TRUE(log.Contains("[Tween] Exception in OnComplete: no runway"));
 }
