@@ -7,22 +7,48 @@
 namespace platform {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, Color color) : mesh(std::move(m)) {
-  materials.push_back(std::make_shared<Material>(color));
+  materials_.push_back(std::make_shared<Material>(color));
 }
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Renderable(other), mesh(other.mesh), materials(other.materials), sharedMaterials(other.sharedMaterials) {
-  if (!sharedMaterials)
-    for (auto& m : materials)
+    : Renderable(other), mesh(other.mesh), sharedMaterials(other.sharedMaterials) {
+  if (sharedMaterials) {
+    // Shared on purpose: the copy changes what the original draws, not a third renderer's.
+    other.OwnMaterials();
+    materials_ = other.materials_;
+    sharing_ = other.sharing_ = true;
+    return;
+  }
+  materials_ = other.materials_;
+  if (other.sharing_) {
+    // The original's materials are shared on purpose, so it must keep changing them in place:
+    // the copy takes its own now.
+    for (auto& m : materials_)
       if (m) m = m->Clone();
+    return;
+  }
+  // Both hold the same materials until one of them changes its own.
+  lent_ = other.lent_ = true;
+}
+
+void MeshRenderer::OwnMaterials() const {
+  if (!lent_) return;
+  for (auto& m : materials_)
+    if (m) m = m->Clone();
+  lent_ = false;
 }
 
 Material& MeshRenderer::material() {
-  if (materials.empty() || !materials[0]) {
-    if (materials.empty()) materials.emplace_back();
-    materials[0] = std::make_shared<Material>();
+  OwnMaterials();
+  if (materials_.empty() || !materials_[0]) {
+    if (materials_.empty()) materials_.emplace_back();
+    materials_[0] = std::make_shared<Material>();
   }
-  return *materials[0];
+  return *materials_[0];
+}
+
+const Material* MeshRenderer::sharedMaterial() const {
+  return materials_.empty() ? nullptr : materials_[0].get();
 }
 
 bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {
@@ -35,7 +61,9 @@ bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {
 
 void MeshRenderer::Collect(RenderContext& context) {
   if (!mesh || mesh->indices.empty()) return;
-  const Material& m = material();
+  static const Material white;
+  const Material* shared = sharedMaterial();
+  const Material& m = shared ? *shared : white;
   DrawItem item;
   item.mesh = mesh;
   item.model = transform().localToWorldMatrix();
