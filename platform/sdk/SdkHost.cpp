@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkHost.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace platform {
@@ -12,6 +13,11 @@ SdkHost::~SdkHost() {
   std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
   sdks_.clear();
   while (!order_.empty()) order_.pop_back();
+}
+
+std::size_t SdkHost::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings, std::string dataDir, std::size_t recordLines) {

@@ -20,7 +20,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -44,12 +43,13 @@ class SdkHost : public EngineSystem {
 
   template <class T>
   T& Get() {
+    const std::size_t slot = SlotOf<T>();
     std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
-    auto it = sdks_.find(std::type_index(typeid(T)));
-    if (it != sdks_.end()) return *static_cast<T*>(it->second.get());
+    if (slot < sdks_.size() && sdks_[slot]) return *static_cast<T*>(sdks_[slot]);
     auto sdk = std::make_shared<T>(*this);
     T& ref = *sdk;
-    sdks_.emplace(std::type_index(typeid(T)), sdk);
+    if (slot >= sdks_.size()) sdks_.resize(slot + 1, nullptr);
+    sdks_[slot] = sdk.get();
     order_.push_back(std::move(sdk));
     return ref;
   }
@@ -73,7 +73,14 @@ class SdkHost : public EngineSystem {
   std::string dataDir_;
   std::size_t recordLines_;
   std::recursive_mutex sdkMutex_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> sdks_;
+  // Each SDK type's place in sdks_, numbered on first use (the ad checks ask every frame).
+  static std::size_t NextSlot();
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+  std::vector<void*> sdks_;                   // by SlotOf<T>(); owned by order_
   std::vector<std::shared_ptr<void>> order_;  // creation order, destroyed newest first
   std::mutex recordMutex_;
   std::unordered_map<std::string, std::unique_ptr<SdkRecord>> records_;

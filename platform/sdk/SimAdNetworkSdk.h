@@ -8,6 +8,7 @@
 // one line of "<section>.jsonl" in the data folder.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +92,10 @@ class SimAdNetworkSdk : public AdNetworkSdk {
     int generation = 0;
   };
 
+  // The unit's ad of format `fi`, made when first asked for; `mutex_` held.
+  Ad& AdOf(int fi, const std::string& adUnit);
+  // Every change of an ad's `loaded` goes through here (`mutex_` held).
+  void SetLoaded(int fi, Ad& ad, bool loaded);
   void ReadSettings();
   void Note(nlohmann::json line) const;
   double Latency(const FormatSettings& f);
@@ -111,7 +116,8 @@ class SimAdNetworkSdk : public AdNetworkSdk {
   mutable std::mutex mutex_;
   RandomSource random_;
   bool initialized_ = false;
-  std::map<std::pair<int, std::string>, Ad> ads_;
+  std::map<std::string, Ad, std::less<>> ads_[4];   // per format: ad unit -> its ad
+  std::atomic<int> loadedCount_[4] = {};             // per format: units with a loaded ad
   std::map<std::string, Banner> banners_;
   std::map<int, int> openPanels_;   // overlay panel id -> format
   int loadsAnswered_ = 0;
