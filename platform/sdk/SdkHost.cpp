@@ -11,6 +11,7 @@ SdkHost::SdkHost(Engine& engine, SdkSettings settings, std::string dataDir, std:
 SdkHost::~SdkHost() {
   worker_.Stop();
   std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
+  for (auto& made : made_) made.store(nullptr, std::memory_order_release);
   sdks_.clear();
   while (!order_.empty()) order_.pop_back();
 }

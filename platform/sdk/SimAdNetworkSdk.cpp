@@ -232,6 +232,11 @@ void SimAdNetworkSdk::Load(AdFormat format, const std::string& adUnit,
   });
 }
 
+uint64_t SimAdNetworkSdk::NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
 SimAdNetworkSdk::Ad& SimAdNetworkSdk::AdOf(int fi, const std::string& adUnit) {
   auto& units = ads_[fi];
   auto it = units.find(adUnit);
@@ -242,16 +247,31 @@ void SimAdNetworkSdk::SetLoaded(int fi, Ad& ad, bool loaded) {
   if (ad.loaded == loaded) return;
   ad.loaded = loaded;
   loadedCount_[fi].fetch_add(loaded ? 1 : -1, std::memory_order_release);
+  loadedChanges_.fetch_add(1, std::memory_order_release);
 }
 
 bool SimAdNetworkSdk::IsReady(AdFormat format, const std::string& adUnit) const {
   const int fi = static_cast<int>(format);
-  // Asked every frame a screen offers an ad: without any loaded ad of the format the answer is
-  // known without taking the lock (every change of `loaded` moves the count under the lock).
+  // Asked every frame a screen offers an ad. Without any loaded ad of the format the answer is
+  // known without the lock (every change of `loaded` moves the count under the lock); and while
+  // no ad's `loaded` changed since this thread last asked about the same unit, so is the answer.
   if (loadedCount_[fi].load(std::memory_order_acquire) == 0) return false;
+  struct LastAnswer {
+    uint64_t sdk = 0, changes = 0;
+    std::string adUnit;
+    bool ready = false;
+  };
+  thread_local LastAnswer last[4];
+  LastAnswer& mine = last[fi];
+  if (mine.sdk == serial_ && mine.changes == loadedChanges_.load(std::memory_order_acquire) && mine.adUnit == adUnit)
+    return mine.ready;
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = ads_[fi].find(adUnit);
-  return it != ads_[fi].end() && it->second.loaded;
+  mine.sdk = serial_;
+  mine.changes = loadedChanges_.load(std::memory_order_relaxed);
+  mine.adUnit = adUnit;
+  mine.ready = it != ads_[fi].end() && it->second.loaded;
+  return mine.ready;
 }
 
 void SimAdNetworkSdk::DestroyAd(AdFormat format, const std::string& adUnit) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -118,6 +119,9 @@ class SimAdNetworkSdk : public AdNetworkSdk {
   bool initialized_ = false;
   std::map<std::string, Ad, std::less<>> ads_[4];   // per format: ad unit -> its ad
   std::atomic<int> loadedCount_[4] = {};             // per format: units with a loaded ad
+  std::atomic<uint64_t> loadedChanges_{0};           // bumped by every change of an ad's `loaded`
+  const uint64_t serial_ = NextSerial();             // this SDK among all made (answers kept per SDK)
+  static uint64_t NextSerial();
   std::map<std::string, Banner> banners_;
   std::map<int, int> openPanels_;   // overlay panel id -> format
   int loadsAnswered_ = 0;

@@ -58,6 +58,29 @@ TEST(SimAdNetworkSdk, IsReadyFollowsEachUnitsLoadsShowsAndDestroys) {
   sdk.Load(AdFormat::Rewarded, "R2", nullptr);
   settle();
   EXPECT_EQ(ready(), "rewarded:R2") << "a unit loads again after every other one was given up";
+
+  SimAdmobSdk& other = host.Get<SimAdmobSdk>();   // the same unit name on another network
+  EXPECT_TRUE(sdk.IsReady(AdFormat::Rewarded, "R2"));
+  EXPECT_FALSE(other.IsReady(AdFormat::Rewarded, "R2"));
+  other.Load(AdFormat::Rewarded, "R2", nullptr);
+  settle();
+  sdk.Show(AdFormat::Rewarded, "R2", "", {});
+  EXPECT_TRUE(other.IsReady(AdFormat::Rewarded, "R2"));
+  EXPECT_FALSE(sdk.IsReady(AdFormat::Rewarded, "R2"));
+
+  // The same question asked again and again, as a screen does each frame, while another unit of
+  // the format stays loaded.
+  sdk.Load(AdFormat::Rewarded, "R1", nullptr);
+  sdk.Load(AdFormat::Rewarded, "R2", nullptr);
+  settle();
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(sdk.IsReady(AdFormat::Rewarded, "R1"));
+  sdk.Show(AdFormat::Rewarded, "R1", "", {});
+  EXPECT_FALSE(sdk.IsReady(AdFormat::Rewarded, "R1"));
+  sdk.Load(AdFormat::Rewarded, "R1", nullptr);
+  EXPECT_FALSE(sdk.IsReady(AdFormat::Rewarded, "R1"));
+  settle();
+  EXPECT_TRUE(sdk.IsReady(AdFormat::Rewarded, "R1"));
+  EXPECT_TRUE(sdk.IsReady(AdFormat::Rewarded, "R2"));
 }
 
 }  // namespace
