@@ -7,48 +7,43 @@
 namespace platform {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, Color color) : mesh(std::move(m)) {
-  materials_.push_back(std::make_shared<Material>(color));
+  material_ = std::make_shared<Material>(color);
 }
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
     : Renderable(other), mesh(other.mesh), sharedMaterials(other.sharedMaterials) {
   if (sharedMaterials) {
     // Shared on purpose: the copy changes what the original draws, not a third renderer's.
-    other.OwnMaterials();
-    materials_ = other.materials_;
+    other.OwnMaterial();
+    material_ = other.material_;
     sharing_ = other.sharing_ = true;
     return;
   }
-  materials_ = other.materials_;
+  material_ = other.material_;
   if (other.sharing_) {
-    // The original's materials are shared on purpose, so it must keep changing them in place:
+    // The original's material is shared on purpose, so it must keep changing it in place:
     // the copy takes its own now.
-    for (auto& m : materials_)
-      if (m) m = m->Clone();
+    if (material_) material_ = material_->Clone();
     return;
   }
-  // Both hold the same materials until one of them changes its own.
+  // Both hold the same material until one of them changes its own.
   lent_ = other.lent_ = true;
 }
 
-void MeshRenderer::OwnMaterials() const {
+void MeshRenderer::OwnMaterial() const {
   if (!lent_) return;
-  for (auto& m : materials_)
-    if (m) m = m->Clone();
+  if (material_) material_ = material_->Clone();
   lent_ = false;
 }
 
 Material& MeshRenderer::material() {
-  OwnMaterials();
-  if (materials_.empty() || !materials_[0]) {
-    if (materials_.empty()) materials_.emplace_back();
-    materials_[0] = std::make_shared<Material>();
-  }
-  return *materials_[0];
+  OwnMaterial();
+  if (!material_) material_ = std::make_shared<Material>();
+  return *material_;
 }
 
 const Material* MeshRenderer::sharedMaterial() const {
-  return materials_.empty() ? nullptr : materials_[0].get();
+  return material_.get();
 }
 
 bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {

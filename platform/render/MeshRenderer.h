@@ -1,5 +1,5 @@
-// MeshRenderer: draws a mesh with its first material at its object's transform. A copied object
-// (Instantiate) gets copies of the materials, so changing one copy's colour or texture offset
+// MeshRenderer: draws a mesh with its material at its object's transform. A copied object
+// (Instantiate) gets a copy of the material, so changing one copy's colour or texture offset
 // leaves the others as they were; `sharedMaterials` are not copied.
 // The copy is made when it is first needed: a copied renderer and its original draw from one
 // material until either of them asks for its material to change it (material()); then that one
@@ -7,7 +7,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -23,26 +22,24 @@ class MeshRenderer : public Renderable {
   MeshRenderer& operator=(const MeshRenderer&) = delete;
 
   std::shared_ptr<Mesh> mesh;
-  bool sharedMaterials = false;                        // copies share the materials (default false)
+  bool sharedMaterials = false;                        // copies share the material (default false)
 
-  // The first material, this renderer's own to change (created, white, when there is none).
+  // The material, this renderer's own to change (created, white, when there is none).
   Material& material();
-  // The first material as drawn, for reading only (nullptr when there is none); it may be the
-  // one a copy still shares with its original.
+  // The material as drawn, for reading only (nullptr when there is none); it may be the one a
+  // copy still shares with its original.
   const Material* sharedMaterial() const;
-  // The materials: the first one draws; others are kept.
-  size_t materialCount() const { return materials_.size(); }
   void Collect(RenderContext& context) override;
   bool BoundingSphere(glm::vec3& centre, float& radius) const override;
 
  private:
-  // Gives this renderer copies of the materials it still shares with a copy or an original.
-  void OwnMaterials() const;
+  // Gives this renderer a copy of the material it still shares with a copy or an original.
+  void OwnMaterial() const;
 
-  mutable std::vector<std::shared_ptr<Material>> materials_;
-  // The materials may be held by a copy or an original that must not see this one's changes.
+  mutable std::shared_ptr<Material> material_;
+  // The material may be held by a copy or an original that must not see this one's changes.
   mutable bool lent_ = false;
-  // The materials are shared on purpose with copies made with `sharedMaterials` (or their original).
+  // The material is shared on purpose with copies made with `sharedMaterials` (or their original).
   mutable bool sharing_ = false;
 };
 
