@@ -35,8 +35,8 @@ class Material {
   bool HasProperty(const std::string& property) const { return floats_.count(property) != 0; }
   const std::map<std::string, float>& floats() const { return floats_; }
 
-  // A fresh copy (renderers copy their materials when their object is copied, so one object's
-  // colour change does not reach its siblings).
+  // A fresh copy (a copied renderer takes copies of its materials before it first changes them,
+  // so one object's colour change does not reach its siblings).
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
   bool blended() const { return transparent || color.a < 0.999f; }
 

@@ -7,22 +7,43 @@
 namespace platform {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, Color color) : mesh(std::move(m)) {
-  materials.push_back(std::make_shared<Material>(color));
+  material_ = std::make_shared<Material>(color);
 }
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Renderable(other), mesh(other.mesh), materials(other.materials), sharedMaterials(other.sharedMaterials) {
-  if (!sharedMaterials)
-    for (auto& m : materials)
-      if (m) m = m->Clone();
+    : Renderable(other), mesh(other.mesh), sharedMaterials(other.sharedMaterials) {
+  if (sharedMaterials) {
+    // Shared on purpose: the copy changes what the original draws, not a third renderer's.
+    other.OwnMaterial();
+    material_ = other.material_;
+    sharing_ = other.sharing_ = true;
+    return;
+  }
+  material_ = other.material_;
+  if (other.sharing_) {
+    // The original's material is shared on purpose, so it must keep changing it in place:
+    // the copy takes its own now.
+    if (material_) material_ = material_->Clone();
+    return;
+  }
+  // Both hold the same material until one of them changes its own.
+  lent_ = other.lent_ = true;
+}
+
+void MeshRenderer::OwnMaterial() const {
+  if (!lent_) return;
+  if (material_) material_ = material_->Clone();
+  lent_ = false;
 }
 
 Material& MeshRenderer::material() {
-  if (materials.empty() || !materials[0]) {
-    if (materials.empty()) materials.emplace_back();
-    materials[0] = std::make_shared<Material>();
-  }
-  return *materials[0];
+  OwnMaterial();
+  if (!material_) material_ = std::make_shared<Material>();
+  return *material_;
+}
+
+const Material* MeshRenderer::sharedMaterial() const {
+  return material_.get();
 }
 
 bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {
@@ -35,7 +56,9 @@ bool MeshRenderer::BoundingSphere(glm::vec3& centre, float& radius) const {
 
 void MeshRenderer::Collect(RenderContext& context) {
   if (!mesh || mesh->indices.empty()) return;
-  const Material& m = material();
+  static const Material white;
+  const Material* shared = sharedMaterial();
+  const Material& m = shared ? *shared : white;
   DrawItem item;
   item.mesh = mesh;
   item.model = transform().localToWorldMatrix();

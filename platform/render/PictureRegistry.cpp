@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -235,10 +237,21 @@ struct Registry {
     Texture::Painter paint;          // a built-in picture's painter (empty for registered ones)
   };
   std::mutex mutex;
-  std::map<std::string, Entry, std::less<>> pictures;
+  std::map<std::string, Entry, std::less<>> pictures;   // in name order (Names, PaintNext)
+  // The same entries by name, for the look-ups screens make as they fill (keys view the map's own
+  // names; entries are never removed).
+  std::unordered_map<std::string_view, std::pair<const std::string, Entry>*> byName;
   bool built = false;
 
-  void Add(const std::string& name, Texture::Painter paint) { pictures[name] = Entry{nullptr, std::move(paint)}; }
+  void Put(const std::string& name, Entry entry) {
+    auto it = pictures.insert_or_assign(name, std::move(entry)).first;
+    byName[std::string_view(it->first)] = &*it;
+  }
+  std::pair<const std::string, Entry>* Find(std::string_view name) {
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+  }
+  void Add(const std::string& name, Texture::Painter paint) { Put(name, Entry{nullptr, std::move(paint)}); }
   void BuildIfNeeded() {
     if (built) return;
     built = true;
@@ -291,8 +304,8 @@ std::shared_ptr<Sprite> PictureRegistry::Get(std::string_view name) {
   Registry& r = Instance();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
-  auto it = r.pictures.find(name);
-  if (it == r.pictures.end()) return nullptr;
+  auto* it = r.Find(name);
+  if (!it) return nullptr;
   return r.SpriteOf(it->first, it->second);
 }
 
@@ -300,16 +313,16 @@ bool PictureRegistry::Has(std::string_view name) {
   Registry& r = Instance();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
-  auto it = r.pictures.find(name);
-  return it != r.pictures.end() && (it->second.sprite || it->second.paint);
+  auto* it = r.Find(name);
+  return it && (it->second.sprite || it->second.paint);
 }
 
 bool PictureRegistry::IsPainted(std::string_view name) {
   Registry& r = Instance();
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
-  auto it = r.pictures.find(name);
-  return it != r.pictures.end() && Registry::Painted(it->second);
+  auto* it = r.Find(name);
+  return it && Registry::Painted(it->second);
 }
 
 bool PictureRegistry::PaintNext() {
@@ -330,7 +343,7 @@ void PictureRegistry::Register(const std::string& name, std::shared_ptr<Sprite> 
   std::lock_guard<std::mutex> lock(r.mutex);
   r.BuildIfNeeded();
   if (sprite && sprite->name.empty()) sprite->name = name;
-  r.pictures[name] = Registry::Entry{std::move(sprite), nullptr};
+  r.Put(name, Registry::Entry{std::move(sprite), nullptr});
 }
 
 std::vector<std::string> PictureRegistry::Names() {

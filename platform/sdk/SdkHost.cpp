@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkHost.h"
 
+#include <atomic>
 #include <filesystem>
 
 namespace platform {
@@ -10,8 +11,14 @@ SdkHost::SdkHost(Engine& engine, SdkSettings settings, std::string dataDir, std:
 SdkHost::~SdkHost() {
   worker_.Stop();
   std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
+  for (auto& made : made_) made.store(nullptr, std::memory_order_release);
   sdks_.clear();
   while (!order_.empty()) order_.pop_back();
+}
+
+std::size_t SdkHost::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
 }
 
 SdkHost& SdkHost::Install(Engine& engine, SdkSettings settings, std::string dataDir, std::size_t recordLines) {

@@ -17,10 +17,11 @@
 //   record is flushed to its file after the frame's SDK answers and at the end of each frame.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -44,12 +45,17 @@ class SdkHost : public EngineSystem {
 
   template <class T>
   T& Get() {
+    const std::size_t slot = SlotOf<T>();
+    // Made once and kept until the host goes: once there, it is found without the lock.
+    if (slot < kFastSlots)
+      if (void* made = made_[slot].load(std::memory_order_acquire)) return *static_cast<T*>(made);
     std::lock_guard<std::recursive_mutex> lock(sdkMutex_);
-    auto it = sdks_.find(std::type_index(typeid(T)));
-    if (it != sdks_.end()) return *static_cast<T*>(it->second.get());
+    if (slot < sdks_.size() && sdks_[slot]) return *static_cast<T*>(sdks_[slot]);
     auto sdk = std::make_shared<T>(*this);
     T& ref = *sdk;
-    sdks_.emplace(std::type_index(typeid(T)), sdk);
+    if (slot >= sdks_.size()) sdks_.resize(slot + 1, nullptr);
+    sdks_[slot] = sdk.get();
+    if (slot < kFastSlots) made_[slot].store(sdk.get(), std::memory_order_release);
     order_.push_back(std::move(sdk));
     return ref;
   }
@@ -73,7 +79,16 @@ class SdkHost : public EngineSystem {
   std::string dataDir_;
   std::size_t recordLines_;
   std::recursive_mutex sdkMutex_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> sdks_;
+  // Each SDK type's place in sdks_, numbered on first use (the ad checks ask every frame).
+  static std::size_t NextSlot();
+  template <class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+  std::vector<void*> sdks_;                   // by SlotOf<T>(); owned by order_
+  static constexpr std::size_t kFastSlots = 32;
+  std::array<std::atomic<void*>, kFastSlots> made_{};   // the first slots of sdks_, once made
   std::vector<std::shared_ptr<void>> order_;  // creation order, destroyed newest first
   std::mutex recordMutex_;
   std::unordered_map<std::string, std::unique_ptr<SdkRecord>> records_;

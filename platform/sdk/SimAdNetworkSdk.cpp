@@ -208,8 +208,8 @@ void SimAdNetworkSdk::Load(AdFormat format, const std::string& adUnit,
   {
     std::lock_guard<std::mutex> lock(mutex_);
     filled = f.fillRate >= 1 || random_.value() < f.fillRate;
-    Ad& ad = ads_[{fi, adUnit}];
-    ad.loaded = false;
+    Ad& ad = AdOf(fi, adUnit);
+    SetLoaded(fi, ad, false);
     generation = ++ad.generation;
   }
   Note({{"call", "load"}, {"format", AdFormatKey(format)}, {"adUnit", adUnit}});
@@ -222,9 +222,9 @@ void SimAdNetworkSdk::Load(AdFormat format, const std::string& adUnit,
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ++loadsAnswered_;
-      Ad& ad = ads_[{fi, adUnit}];
+      Ad& ad = AdOf(fi, adUnit);
       if (ad.generation != generation) return;  // replaced by a newer load or destroyed
-      ad.loaded = !error;
+      SetLoaded(fi, ad, !error);
     }
     Note({{"answer", error ? "loadFailed" : "loaded"}, {"format", AdFormatKey(format)}, {"adUnit", adUnit},
           {"error", error ? error->name + ": " + error->message : ""}});
@@ -232,17 +232,54 @@ void SimAdNetworkSdk::Load(AdFormat format, const std::string& adUnit,
   });
 }
 
+uint64_t SimAdNetworkSdk::NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+SimAdNetworkSdk::Ad& SimAdNetworkSdk::AdOf(int fi, const std::string& adUnit) {
+  auto& units = ads_[fi];
+  auto it = units.find(adUnit);
+  return it != units.end() ? it->second : units.emplace(adUnit, Ad{}).first->second;
+}
+
+void SimAdNetworkSdk::SetLoaded(int fi, Ad& ad, bool loaded) {
+  if (ad.loaded == loaded) return;
+  ad.loaded = loaded;
+  loadedCount_[fi].fetch_add(loaded ? 1 : -1, std::memory_order_release);
+  loadedChanges_.fetch_add(1, std::memory_order_release);
+}
+
 bool SimAdNetworkSdk::IsReady(AdFormat format, const std::string& adUnit) const {
+  const int fi = static_cast<int>(format);
+  // Asked every frame a screen offers an ad. Without any loaded ad of the format the answer is
+  // known without the lock (every change of `loaded` moves the count under the lock); and while
+  // no ad's `loaded` changed since this thread last asked about the same unit, so is the answer.
+  if (loadedCount_[fi].load(std::memory_order_acquire) == 0) return false;
+  struct LastAnswer {
+    uint64_t sdk = 0, changes = 0;
+    std::string adUnit;
+    bool ready = false;
+  };
+  thread_local LastAnswer last[4];
+  LastAnswer& mine = last[fi];
+  if (mine.sdk == serial_ && mine.changes == loadedChanges_.load(std::memory_order_acquire) && mine.adUnit == adUnit)
+    return mine.ready;
   std::lock_guard<std::mutex> lock(mutex_);
-  auto it = ads_.find({static_cast<int>(format), adUnit});
-  return it != ads_.end() && it->second.loaded;
+  auto it = ads_[fi].find(adUnit);
+  mine.sdk = serial_;
+  mine.changes = loadedChanges_.load(std::memory_order_relaxed);
+  mine.adUnit = adUnit;
+  mine.ready = it != ads_[fi].end() && it->second.loaded;
+  return mine.ready;
 }
 
 void SimAdNetworkSdk::DestroyAd(AdFormat format, const std::string& adUnit) {
+  const int fi = static_cast<int>(format);
   std::lock_guard<std::mutex> lock(mutex_);
-  auto it = ads_.find({static_cast<int>(format), adUnit});
-  if (it == ads_.end()) return;
-  it->second.loaded = false;
+  auto it = ads_[fi].find(adUnit);
+  if (it == ads_[fi].end()) return;
+  SetLoaded(fi, it->second, false);
   ++it->second.generation;
 }
 
@@ -265,9 +302,9 @@ void SimAdNetworkSdk::Show(AdFormat format, const std::string& adUnit, const std
   bool ready;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    Ad& ad = ads_[{fi, adUnit}];
+    Ad& ad = AdOf(fi, adUnit);
     ready = ad.loaded;
-    ad.loaded = false;  // a shown (or failed) ad is used up
+    SetLoaded(fi, ad, false);  // a shown (or failed) ad is used up
     ++ad.generation;
   }
   Note({{"call", "show"}, {"format", AdFormatKey(format)}, {"adUnit", adUnit}, {"placement", placement}});

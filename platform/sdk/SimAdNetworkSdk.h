@@ -8,6 +8,8 @@
 // one line of "<section>.jsonl" in the data folder.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,6 +93,10 @@ class SimAdNetworkSdk : public AdNetworkSdk {
     int generation = 0;
   };
 
+  // The unit's ad of format `fi`, made when first asked for; `mutex_` held.
+  Ad& AdOf(int fi, const std::string& adUnit);
+  // Every change of an ad's `loaded` goes through here (`mutex_` held).
+  void SetLoaded(int fi, Ad& ad, bool loaded);
   void ReadSettings();
   void Note(nlohmann::json line) const;
   double Latency(const FormatSettings& f);
@@ -111,7 +117,11 @@ class SimAdNetworkSdk : public AdNetworkSdk {
   mutable std::mutex mutex_;
   RandomSource random_;
   bool initialized_ = false;
-  std::map<std::pair<int, std::string>, Ad> ads_;
+  std::map<std::string, Ad, std::less<>> ads_[4];   // per format: ad unit -> its ad
+  std::atomic<int> loadedCount_[4] = {};             // per format: units with a loaded ad
+  std::atomic<uint64_t> loadedChanges_{0};           // bumped by every change of an ad's `loaded`
+  const uint64_t serial_ = NextSerial();             // this SDK among all made (answers kept per SDK)
+  static uint64_t NextSerial();
   std::map<std::string, Banner> banners_;
   std::map<int, int> openPanels_;   // overlay panel id -> format
   int loadsAnswered_ = 0;

@@ -82,5 +82,21 @@ TEST(PictureRegistry, PaintNextPaintsEveryBuiltInPictureOnceIncludingTheSpritesA
   EXPECT_GT(held->texture->GetPixel(64, 64).a, 0.0f);
 }
 
+TEST(PictureRegistry, ANameFindsWhatWasLastRegisteredUnderItAndNothingElse) {
+  auto first = Sprite::FromTexture(Texture::White());
+  auto second = Sprite::FromTexture(Texture::White());
+  PictureRegistry::Register("Icons/LookupCustom", first);
+  EXPECT_EQ(PictureRegistry::Get("Icons/LookupCustom"), first);
+  PictureRegistry::Register("Icons/LookupCustom", second);
+  const std::string text = "Icons/LookupCustom and more";
+  EXPECT_EQ(PictureRegistry::Get(std::string_view(text).substr(0, 18)), second) << "the name as part of a longer text";
+  EXPECT_TRUE(PictureRegistry::Has("Icons/LookupCustom"));
+  for (const char* unknown : {"Icons/LookupCustomX", "Icons/LookupCusto", "", "icons/Plane_1"}) {
+    EXPECT_EQ(PictureRegistry::Get(unknown), nullptr) << unknown;
+    EXPECT_FALSE(PictureRegistry::Has(unknown)) << unknown;
+  }
+  EXPECT_NE(PictureRegistry::Get("Icons/Plane_1"), nullptr);
+}
+
 }  // namespace
 }  // namespace platform

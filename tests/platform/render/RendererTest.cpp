@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -124,6 +125,72 @@ TEST(MeshRenderer, CopiesOwnTheirMaterialsAndPassTheFillAmount) {
   EXPECT_FLOAT_EQ(items[0].fillAmount, 0.25f);
   EXPECT_EQ(items[0].offset, glm::vec2(0, -2.5f));
   EXPECT_EQ(items[0].color, Color::Red().vec4());
+}
+
+// Copies draw from their original's material until one side changes its own; every write must
+// still reach only the renderer written, whichever side of a copy it is on and however deep.
+TEST(MeshRenderer, AWriteOnEitherSideOfACopyReachesOnlyTheRendererWritten) {
+  RenderWorld w;
+  GameObject& tpl = w.engine.CreateTemplate("Post");
+  tpl.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveShape::Box), Color::Green());
+  auto mr = [](GameObject* o) { return o->GetComponent<MeshRenderer>(); };
+  GameObject* a = Object::Instantiate(tpl);
+  GameObject* b = Object::Instantiate(tpl);
+  GameObject* aa = Object::Instantiate(*a);   // a copy of a copy, made before anyone wrote
+  w.Frame();
+  EXPECT_EQ(w.ItemsOf(aa).at(0).color, Color::Green().vec4()) << "an unwritten copy draws the original's look";
+
+  struct Case {
+    const char* what;
+    GameObject* written;
+  };
+  const Case cases[] = {{"the template after its copies were made", &tpl},
+                        {"a copy", a},
+                        {"a copy of a copy", aa},
+                        {"a second copy", b}};
+  std::map<GameObject*, Color> expected = {{&tpl, Color::Green()}, {a, Color::Green()}, {b, Color::Green()},
+                                           {aa, Color::Green()}};
+  float shade = 0.1f;
+  for (const Case& c : cases) {
+    const Color colour(shade, 0.5f, 1 - shade);
+    shade += 0.2f;
+    mr(c.written)->material().color = colour;
+    mr(c.written)->material().SetFloat("_FillAmount", shade);
+    expected[c.written] = colour;
+    for (const auto& [object, want] : expected) {
+      ASSERT_NE(mr(object)->sharedMaterial(), nullptr);
+      EXPECT_EQ(mr(object)->sharedMaterial()->color, want) << "after writing " << c.what << ", " << object->name();
+      EXPECT_EQ(mr(object)->sharedMaterial()->HasProperty("_FillAmount"), object == c.written || want != Color::Green())
+          << "after writing " << c.what << ", " << object->name();
+    }
+  }
+  w.Frame();
+  for (GameObject* o : {a, b, aa}) EXPECT_EQ(w.ItemsOf(o).at(0).color, expected[o].vec4()) << o->name();
+}
+
+// Renderers that share their materials on purpose keep sharing them, also when the one copied was
+// itself a copy still drawing from its own original, and when a private copy is taken from them.
+TEST(MeshRenderer, SharedMaterialsStayShared) {
+  RenderWorld w;
+  GameObject& tpl = w.engine.CreateTemplate("Lamp");
+  tpl.AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveShape::Box), Color::Blue());
+  auto mr = [](GameObject* o) { return o->GetComponent<MeshRenderer>(); };
+  GameObject* a = Object::Instantiate(tpl);   // still draws from the template's material
+  mr(a)->sharedMaterials = true;
+  GameObject* twin = Object::Instantiate(*a);
+  mr(twin)->material().color = Color::Red();
+  EXPECT_EQ(mr(a)->sharedMaterial()->color, Color::Red()) << "a twin's change reaches its sharer";
+  EXPECT_EQ(mr(&tpl)->sharedMaterial()->color, Color::Blue()) << "but not the template the sharer was copied from";
+  mr(a)->material().color = Color::Green();
+  EXPECT_EQ(mr(twin)->sharedMaterial()->color, Color::Green());
+
+  mr(a)->sharedMaterials = false;
+  GameObject* own = Object::Instantiate(*a);
+  mr(a)->material().color = Color::White();
+  EXPECT_EQ(mr(twin)->sharedMaterial()->color, Color::White()) << "the sharers still share after a private copy";
+  EXPECT_EQ(mr(own)->sharedMaterial()->color, Color::Green()) << "the private copy keeps the look it was copied with";
+  mr(own)->material().color = Color::Red();
+  EXPECT_EQ(mr(a)->sharedMaterial()->color, Color::White());
 }
 
 TEST(Camera, MapsBetweenWorldAndViewport) {
