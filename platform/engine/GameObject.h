@@ -150,10 +150,9 @@ class GameObject : public detail::ObjectBase {
   friend class CloneMap;
 
   void Attach(std::unique_ptr<Component> component);
-  // What a watcher of the transform keeps of the object (its layer, its trigger listeners) changed:
-  // told as a change of the transform.
+  // What a watcher of the transform keeps of the object (its layer, its trigger listeners) changed.
   void TellWatcher() {
-    if (Transform::Watcher* w = transform_.watcher()) w->Moved(transform_, transform_.watchTag());
+    if (Transform::Watcher* w = transform_.watcher()) w->ObjectChanged(transform_, transform_.watchTag());
   }
   static uint8_t TriggerHook(TriggerPhase phase) {
     return phase == TriggerPhase::Enter  ? detail::kHookTriggerEnter

@@ -109,6 +109,9 @@ class Transform {
   class Watcher {
    public:
     virtual void Moved(Transform& transform, uint32_t tag) = 0;
+    // What the watcher keeps of the transform's object (its layer, its trigger listeners) changed.
+    // Heard as a move by a watcher that keeps nothing of the object.
+    virtual void ObjectChanged(Transform& transform, uint32_t tag) { Moved(transform, tag); }
 
    protected:
     ~Watcher() = default;

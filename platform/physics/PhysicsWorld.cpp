@@ -127,10 +127,17 @@ void PhysicsWorld::Queue(SweepAndPrune::ProxyId id) {
 void PhysicsWorld::GrowMoved() { moved_.resize(std::max<size_t>(64, moved_.size() * 2)); }
 
 void PhysicsWorld::Moved(Transform&, uint32_t firstProxy) {
-  // Also what the object calls when its layer or its trigger listeners change: the step reads
-  // the object again when it takes the box.
   for (SweepAndPrune::ProxyId id = firstProxy; id != SweepAndPrune::kNoProxy; id = watch_[id].nextOnTransform)
     Queue(id);
+}
+
+void PhysicsWorld::ObjectChanged(Transform&, uint32_t firstProxy) {
+  // The object's layer or trigger listeners changed: the step reads the object again when it
+  // takes the box (a mere move leaves what was read of the object as it was).
+  for (SweepAndPrune::ProxyId id = firstProxy; id != SweepAndPrune::kNoProxy; id = watch_[id].nextOnTransform) {
+    watch_[id].objectChanged = true;
+    Queue(id);
+  }
 }
 
 void PhysicsWorld::ReadObject(SweepAndPrune::ProxyId id) {
@@ -279,8 +286,8 @@ void PhysicsWorld::PhysicsStep(float step) {
 
   // Only boxes whose transform (or a parent) or shape changed since the last step are taken again
   // (most of the road stands still): moved transforms and assigned shapes have listed them.
-  // Their objects are read again too (layer, listeners: see ReadObject). The colliders, transforms
-  // and objects are asked for a few entries ahead.
+  // Their objects are read again only when they told of a change (layer, listeners: see
+  // ReadObject). The colliders and transforms are asked for a few entries ahead.
   constexpr size_t kMovedAhead = 8;
   const size_t movedCount = movedCount_;  // nothing is listed while the boxes are taken
   for (size_t i = 0; i < movedCount; ++i) {
@@ -294,14 +301,17 @@ void PhysicsWorld::PhysicsStep(float step) {
         __builtin_prefetch(collider + sizeof(Collider) + 32);
         __builtin_prefetch(&next.transform->localPosition());
         __builtin_prefetch(&next.transform->localScale());
-        __builtin_prefetch(&next.object->tag());  // its layer and listeners sit next to its tag
       }
     }
     const SweepAndPrune::ProxyId id = moved_[i];
-    watch_[id].queued = false;
+    Watch& watch = watch_[id];
+    watch.queued = false;
     const Proxy& proxy = proxies_[id];
     if (!proxy.collider) continue;
-    ReadObject(id);
+    if (watch.objectChanged) {
+      watch.objectChanged = false;
+      ReadObject(id);
+    }
     broadphase_.Update(id, TakeBounds(*proxy.collider, *proxy.transform));
     proxy.transform->Unmark();
   }

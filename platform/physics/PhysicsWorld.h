@@ -166,11 +166,13 @@ class PhysicsWorld : private Transform::Watcher, public EngineSystem {
     // The next collider on the same transform (the transform's watch tag is the first one).
     SweepAndPrune::ProxyId nextOnTransform = SweepAndPrune::kNoProxy;
     bool queued = false;  // listed in moved_
+    bool objectChanged = false;  // the object's layer or listeners changed: read it at the step
   };
   // Reads the collider's world box (after the transform's world values are read, so that a later
   // move of a parent is heard: see Transform::Watcher).
   static Bounds TakeBounds(const Collider& collider, const Transform& transform);
   void Moved(Transform& transform, uint32_t firstProxy) override;
+  void ObjectChanged(Transform& transform, uint32_t firstProxy) override;
   void Queue(SweepAndPrune::ProxyId id);
   void GrowMoved();
   void Forget(uint64_t key);  // the contact under key ends: its colliders' counts go down
