@@ -1,4 +1,5 @@
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/UnturnedBox.h"
 
 #include "platform/engine/GameObject.h"
 
@@ -12,16 +13,12 @@ Bounds BoxCollider::BoundsUnder(const Transform& t) const {
   // The enclosing box of a transformed box: centre through the transform, half extents through the
   // absolute value of its 3x3 part (exact for any rotation, scale and parent chain).
   const glm::vec3 center = this->center.value();
-  const glm::vec3 h = glm::abs(size.value()) * 0.5f;
+  const glm::vec3 h = halfExtents();
+  // Most road objects and shots sit at the root, many unrotated: skip the matrix products.
+  if (IsUnturnedRoot(t)) return UnturnedRootBox(t, center, h);
   if (!t.parent()) {
-    // Most road objects and shots sit at the root, many unrotated: skip the matrix products.
     const glm::vec3 s = t.localScale();
     const glm::quat& q = t.localRotation();
-    if (q.w >= 1.0f - 1e-7f) {
-      const glm::vec3 c = t.localPosition() + s * center;
-      const glm::vec3 e = glm::abs(s) * h;
-      return {c - e, c + e};
-    }
     const glm::mat3 r = glm::mat3_cast(q);
     const glm::vec3 c = t.localPosition() + r * (s * center);
     const glm::mat3 a(glm::abs(r[0]), glm::abs(r[1]), glm::abs(r[2]));

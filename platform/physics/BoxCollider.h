@@ -23,6 +23,8 @@ class BoxCollider : public Collider {
   ShapeVector center{*this, glm::vec3(0.0f)};  // metres, in the object's local space; default (0, 0, 0)
   ShapeVector size{*this, glm::vec3(1.0f)};    // metres, in the object's local space; default (1, 1, 1)
 
+  // Half the size's absolute value: the box's half extents in local space.
+  glm::vec3 halfExtents() const { return glm::abs(size.value()) * 0.5f; }
 
  protected:
   Bounds BoundsUnder(const Transform& t) const override;

@@ -17,6 +17,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/UnturnedBox.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -102,6 +104,7 @@ void PhysicsWorld::Register(Collider& collider) {
     proxies_.resize(id + 1);
     filters_.resize(id + 1);
     watch_.resize(id + 1);
+    shapes_.resize(id + 1);
   }
   proxies_[id] = {&collider, &collider.gameObject(), &t};
   Filter& filter = filters_[id];
@@ -111,6 +114,7 @@ void PhysicsWorld::Register(Collider& collider) {
        other = watch_[other].nextOnTransform)
     filter.shared = filters_[other].shared = 1;
   ReadObject(id);
+  ReadShape(id);
   watch_[id] = watch;
   t.Watch(this, id);  // (clears the mark: the next move is heard by every collider on the transform)
   collider.world_ = this;
@@ -150,6 +154,17 @@ void PhysicsWorld::ReadObject(SweepAndPrune::ProxyId id) {
   filter.hears = hears;
 }
 
+void PhysicsWorld::ReadShape(SweepAndPrune::ProxyId id) {
+  Shape& shape = shapes_[id];
+  if (const auto* box = dynamic_cast<const BoxCollider*>(proxies_[id].collider)) {
+    shape.center = box->center.value();
+    shape.half = box->halfExtents();
+    shape.box = true;
+  } else {
+    shape = Shape();
+  }
+}
+
 Bounds PhysicsWorld::TakeBounds(const Collider& collider, const Transform& t) {
   // A transform with a parent hears that parent's moves only once its world values are read again;
   // a root's box comes from its local values alone.
@@ -179,6 +194,7 @@ void PhysicsWorld::Unregister(Collider& collider, bool quiet) {
   broadphase_.Remove(id);
   proxies_[id] = Proxy();
   filters_[id] = Filter();
+  shapes_[id] = Shape();
   watch_[id] = Watch();  // an entry left in moved_ is skipped (or takes a new owner's box once more)
   collider.proxy_ = SweepAndPrune::kNoProxy;
   collider.world_ = nullptr;
@@ -207,7 +223,9 @@ void PhysicsWorld::TriggerChanged(const Collider& collider) {
 }
 
 void PhysicsWorld::ShapeChanged(const Collider& collider) {
-  if (collider.world_ == this) Queue(collider.proxy_);
+  if (collider.world_ != this) return;
+  ReadShape(collider.proxy_);
+  Queue(collider.proxy_);
 }
 
 void PhysicsWorld::Forget(uint64_t key) {
@@ -292,13 +310,16 @@ void PhysicsWorld::PhysicsStep(float step) {
   const size_t movedCount = movedCount_;  // nothing is listed while the boxes are taken
   for (size_t i = 0; i < movedCount; ++i) {
     if (i + kMovedAhead < movedCount) {
-      const Proxy& next = proxies_[moved_[i + kMovedAhead]];
+      const SweepAndPrune::ProxyId ahead = moved_[i + kMovedAhead];
+      const Proxy& next = proxies_[ahead];
       if (next.collider) {
-        // The collider's type (the first line) and its own settings (they follow the base's).
-        const char* collider = reinterpret_cast<const char*>(next.collider);
-        __builtin_prefetch(collider);
-        __builtin_prefetch(collider + sizeof(Collider));
-        __builtin_prefetch(collider + sizeof(Collider) + 32);
+        if (!shapes_[ahead].box) {
+          // The collider's type (the first line) and its own settings (they follow the base's).
+          const char* collider = reinterpret_cast<const char*>(next.collider);
+          __builtin_prefetch(collider);
+          __builtin_prefetch(collider + sizeof(Collider));
+          __builtin_prefetch(collider + sizeof(Collider) + 32);
+        }
         __builtin_prefetch(&next.transform->localPosition());
         __builtin_prefetch(&next.transform->localScale());
       }
@@ -312,7 +333,13 @@ void PhysicsWorld::PhysicsStep(float step) {
       watch.objectChanged = false;
       ReadObject(id);
     }
-    broadphase_.Update(id, TakeBounds(*proxy.collider, *proxy.transform));
+    const Shape& shape = shapes_[id];
+    const Transform& t = *proxy.transform;
+    // A box under an unturned root: the box the collider would give, from what the world keeps.
+    if (shape.box && IsUnturnedRoot(t))
+      broadphase_.Update(id, UnturnedRootBox(t, shape.center, shape.half));
+    else
+      broadphase_.Update(id, TakeBounds(*proxy.collider, t));
     proxy.transform->Unmark();
   }
   movedCount_ = 0;

@@ -168,6 +168,15 @@ class PhysicsWorld : private Transform::Watcher, public EngineSystem {
     bool queued = false;  // listed in moved_
     bool objectChanged = false;  // the object's layer or listeners changed: read it at the step
   };
+  // A box collider's local box, kept by the world (read when the collider joins and whenever its
+  // centre or size is assigned), so that taking the box of a moved box under an unturned root
+  // transform reads only the transform, never the collider.
+  struct Shape {
+    glm::vec3 center{0.0f};
+    glm::vec3 half{0.0f};  // half extents
+    bool box = false;      // a BoxCollider: the two above are its own
+  };
+  void ReadShape(SweepAndPrune::ProxyId id);
   // Reads the collider's world box (after the transform's world values are read, so that a later
   // move of a parent is heard: see Transform::Watcher).
   static Bounds TakeBounds(const Collider& collider, const Transform& transform);
@@ -197,6 +206,7 @@ class PhysicsWorld : private Transform::Watcher, public EngineSystem {
   std::vector<Proxy> proxies_;                     // by proxy id
   std::vector<Filter> filters_;                    // by proxy id
   std::vector<Watch> watch_;                       // by proxy id
+  std::vector<Shape> shapes_;                      // by proxy id
   // Colliders to take again at the next step: the first movedCount_ (the list only grows, out of
   // the way of the transforms' move notices, which are many).
   std::vector<SweepAndPrune::ProxyId> moved_;
