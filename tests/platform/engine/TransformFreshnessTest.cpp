@@ -196,7 +196,9 @@ TEST(TransformFreshness, WorldValuesAndNoticesFollowEveryKindOfWrite) {
     SCOPED_TRACE(k.name);
     Chain chain;
     k.write(chain);
-    if (k.moves >= 0) EXPECT_EQ(chain.watcher.moves, k.moves);
+    if (k.moves >= 0) {
+      EXPECT_EQ(chain.watcher.moves, k.moves);
+    }
     for (GameObject* o : {chain.root, chain.mid, chain.leaf, chain.twin})
       ExpectFresh(o->transform(), o->name());
     // A later move of the root is heard by both leaves once their marks are cleared.

@@ -503,7 +503,9 @@ TEST_F(TweenTest, ACompletionOnAComponentRunsOnlyWhileItExists) {
     Frames(30);
     EXPECT_FALSE(t.IsActive()) << c.what;
     ExpectVec(box->transform().position(), {0, 0, 1});
-    if (!c.destroyOwner) EXPECT_EQ(owner.landed, c.landed) << c.what;
+    if (!c.destroyOwner) {
+      EXPECT_EQ(owner.landed, c.landed) << c.what;
+    }
     EXPECT_EQ(functions, c.functions) << c.what;
   }
   // A function first, then a call on the component: only the call.
