@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InterfaceWrites.h"
@@ -212,14 +211,13 @@ bool LayoutRecord::WrittenTo(uint64_t from, uint64_t to, std::vector<size_t>& ou
   return true;
 }
 
-template <class Indices>
-bool LayoutRecord::DifferingIn(const Indices& indices, std::vector<size_t>& out, size_t most) {
+bool LayoutRecord::DifferingAmong(const std::vector<size_t>& among, std::vector<size_t>& out, size_t most) {
   if (DefaultFont() != defaultFont_) return false;
   uint32_t* const recordedEnd = values_.cursor_;
   uint32_t* const data = values_.data_.data();
   values_.checking_ = true;
   bool complete = true;
-  for (size_t i : indices) {
+  for (size_t i : among) {
     values_.cursor_ = data + widgets_[i].offset;
     values_.same_ = true;
     Read(widgets_[i], defaultFont_, values_);
@@ -237,10 +235,6 @@ bool LayoutRecord::DifferingIn(const Indices& indices, std::vector<size_t>& out,
   return complete;
 }
 
-bool LayoutRecord::DifferingAmong(const std::vector<size_t>& among, std::vector<size_t>& out, size_t most) {
-  return DifferingIn(among, out, most);
-}
-
 std::vector<uint32_t> LayoutRecord::Dump() const {
   std::vector<uint32_t> out;
   const size_t used = values_.used();
@@ -253,7 +247,27 @@ std::vector<uint32_t> LayoutRecord::Dump() const {
 }
 
 bool LayoutRecord::Differing(std::vector<size_t>& out, size_t most) {
-  return DifferingIn(std::views::iota(size_t{0}, widgets_.size()), out, most);
+  if (DefaultFont() != defaultFont_) return false;
+  uint32_t* const recordedEnd = values_.cursor_;
+  uint32_t* const data = values_.data_.data();
+  values_.checking_ = true;
+  bool complete = true;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    values_.cursor_ = data + widgets_[i].offset;
+    values_.same_ = true;
+    Read(widgets_[i], defaultFont_, values_);
+    if (values_.same_) continue;
+    if (out.size() == most) {
+      complete = false;
+      break;
+    }
+    out.push_back(i);
+  }
+  values_.checking_ = false;
+  values_.cursor_ = recordedEnd;
+  values_.same_ = true;
+  if (!out.empty()) lastDiffering_ = out.front();
+  return complete;
 }
 
 bool LayoutRecord::OnlyMoved(size_t i, bool transformOnly) {

@@ -167,11 +167,6 @@ class LayoutRecord {
   const Font* defaultFont_ = nullptr;
   uint64_t pass_ = 0;
   size_t lastDiffering_ = 0;   // index of the widget Holds() last found changed
-
-  // Compares the widgets `indices` names (in record order) with what they read now; the changed
-  // ones go to `out`, at most `most`. False when more changed than that.
-  template <class Indices>
-  bool DifferingIn(const Indices& indices, std::vector<size_t>& out, size_t most);
 };
 
 }  // namespace platform
